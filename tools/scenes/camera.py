@@ -190,6 +190,12 @@ class Corner:
         return comp
 
 
+def plain(name, pos, rot, fov, background=BACKGROUND, active=True):
+    """A camera of the bench's own (a car's riding with it, a graph's road) drawn on a plain `background`."""
+    return O(name, [{"type": "Camera", "fieldOfView": fov, "clearFlags": "SolidColor",
+                     "backgroundColor": list(background)}], pos=pos, rot=rot, active=active)
+
+
 def stage(name, pos, rot, active=True, background=None):
     """A stage's own camera (a scene far from the lab's bench, seen by itself); `background` clears
     it to the stage's sky where no backdrop reaches."""

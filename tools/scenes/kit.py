@@ -389,10 +389,11 @@ def pictured_heat_quiz(ns, folder, arrows="Warm air rises, cools and sinks: a co
     return panel
 
 
-def point_graph_area(inset=(-150, -130), offset=(40, 10), label_width=80, pivot=(0.5, 0.5)):
+def point_graph_area(inset=(-150, -130), offset=(40, 10), label_width=80, pivot=(0.5, 0.5), centred=False):
     """The plotting area of the graphs family's `PointGraph` (kit/graphs): the container it draws in,
-    with the label and tick templates it copies (anchored bottom-left), filling its panel but for
-    `inset` (the panel's own captions and buttons keep the rest)."""
+    with the label and tick templates it copies (anchored bottom-left, their pivot written at their
+    middle where `centred`), filling its panel but for `inset` (the panel's own captions and buttons
+    keep the rest)."""
     label = lambda n: O(n, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK,
                              "alignment": "MiddleCenter"}], active=False, ui=True, size=(label_width, 24))
     dash = lambda n, size: O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=size)
@@ -400,7 +401,7 @@ def point_graph_area(inset=(-150, -130), offset=(40, 10), label_width=80, pivot=
                   [label("labelTemplateX"), label("labelTemplateY"), dash("dashTemplateX", (2, 8)),
                    dash("dashTemplateY", (8, 2))], ui=True)
     for k in container["children"]:
-        k["rect"].update(anchorMin=[0, 0], anchorMax=[0, 0])
+        k["rect"].update(anchorMin=[0, 0], anchorMax=[0, 0], **({"pivot": [0.5, 0.5]} if centred else {}))
     ui.rect(container, offset, inset, (0, 0), pivot, (1, 1))
     return container
 

@@ -257,16 +257,19 @@ class Shell:
         return experiment(self.ns, name, bench, sequence, self.reset, self.bubble, self.instructions, steps,
                           holds=False, **fields)
 
-    def scene(self, controller, target_at, views, room=(), canvases=(), extra=(), event_system=True, orbit=None):
+    def scene(self, controller, target_at, views, room=(), canvases=(), extra=(), event_system=True, orbit=None,
+              tour_fields=None):
         """The scene: the bus, the camera at the front view (`views`: view -> (position, rotation))
         orbiting `target_at` with its view switch (`orbit` more fields of its orbit controller), the
         sun, the lab's `room`, the frame, its canvas and the lab's `canvases`, the controller, the
-        tour (wired to the manager) and the lab's `extra` objects before the templates."""
+        tour (wired to the manager, `tour_fields` more fields of its script) and the lab's `extra`
+        objects before the templates."""
         ns = self.ns
         main_cam, target, poses, switch_views = camera.orbit(ns, target_at, views, self.view_buttons, self.views,
                                                              self.zoom_slider, mouse=orbit)
         tour_obj = tour.script(O("InstructionMode"), ns, self.tour_btn, self.exit_tour, self.banner, self.objective,
-                               self.lesson, nexts=[self.objective_next], ui_manager=self.manager_)
+                               self.lesson, nexts=[self.objective_next], ui_manager=self.manager_,
+                               **(tour_fields or {}))
         return {"objects": [O("EventManager", [{"type": ns + "EventManager"}]), main_cam, target, *poses.values(),
                             camera.sun(), *room, self.manager_, self.canvas, *canvases, controller, switch_views,
                             O("MouseCursor", [{"type": ns + "MouseCursor"}]), tour_obj, *extra, self.templates_,

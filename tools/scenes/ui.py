@@ -76,9 +76,9 @@ def button(name, caption, kids=(), size=24, color=BLUE, calls=(), ink=WHITE, **k
 LOCKED_GREY = [0.45, 0.45, 0.5, 1]
 
 
-def control(name, caption, calls=(), size=22, active=True, color=BLUE, locked=LOCKED_GREY):
-    """A bench button that shows `locked` grey while the tour or a step locks it."""
-    b = button(name, caption, calls=calls, size=size, active=active, color=color)
+def control(name, caption, calls=(), size=22, active=True, color=BLUE, locked=LOCKED_GREY, ink=WHITE):
+    """A bench button that shows `locked` grey while the tour or a step locks it (its caption in `ink`)."""
+    b = button(name, caption, calls=calls, size=size, active=active, color=color, ink=ink)
     b["components"][1]["colors"] = {"disabledColor": list(locked)}
     return b
 
@@ -123,11 +123,11 @@ def button_at(name, caption, where, calls=(), color=BLUE, size=24, active=True, 
     return b
 
 
-def field_at(name, where, calls=(), size=24, inset=6, color=WHITE, content="DecimalNumber"):
+def field_at(name, where, calls=(), size=24, inset=6, color=WHITE, content="DecimalNumber", ink=INK):
     """A field the student types in (an InputField of `content`, "DecimalNumber" unless told) placed by
-    `where`, its words ("<name>Text", `size`) `inset` in from its edges; `calls` run as the typing
-    ends."""
-    words = fill(text(name + "Text", "", size), inset)
+    `where`, its words ("<name>Text", `size`, in `ink`) `inset` in from its edges; `calls` run as the
+    typing ends."""
+    words = fill(text(name + "Text", "", size, ink), inset)
     return rect(O(name, [{"type": "Image", "color": list(color)},
                          {"type": "InputField", "textComponent": R(words, "Text"), "contentType": content,
                           "onEndEdit": list(calls)}], [words], ui=True), *where)
@@ -145,6 +145,16 @@ def notice(name, said, where, inset=(20, 10), size=22, color=PANEL, ink=INK, ali
     words = text_at(text_name or name + "Text", said, ((0, 0), (-inset[0], -inset[1]), (0, 0), C, (1, 1)), size, ink,
                     align)
     return panel(name, [words], color, active, where)
+
+
+def quiet(*parts):
+    """Parts a press passes through (a caption read over the view, a notice over the bench): their pictures
+    and words take no click."""
+    for o in parts:
+        for c in o["components"]:
+            if c["type"] in ("Image", "Text"):
+                c["raycastTarget"] = False
+    return parts
 
 
 def leader(name, start, end, width=3, color=INK):

@@ -84,18 +84,17 @@ words = [ui.at(ui.text("Graph" + n, said, 20, color=[0.1, 0.12, 0.18, 0]), at, (
 graph = ui.at(O("GraphPanel", [{"type": "Image", "color": PANEL, "enabled": False}, {"type": NS + "GraphViewer"}], [
     ui.fill(O("Graph", [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": NS + "LineGraph", "color": [0.35, 0.6, 0.95, 1]}],
               [container] + words, ui=True))], ui=True), (24, 0), (420, 300), ui.L)
-graph_button = ui.at(ui.button("GraphButton", "Graph"), (-24, 200), (170, 52), ui.BR)
-hide_graph = ui.at(ui.button("HideGraphButton", "Hide graph"), (-204, 200), (170, 52), ui.BR)
-bind(graph_button, call(graph, NS + "GraphViewer", "ShowGraph"))
-bind(hide_graph, call(graph, NS + "GraphViewer", "HideGraph"))
+graph_button, hide_graph = (ui.at(ui.button(n, c, calls=[call(graph, NS + "GraphViewer", m)]), (x, 200), (170, 52),
+                                   ui.BR) for n, c, m, x in (("GraphButton", "Graph", "ShowGraph", -24),
+                                                ("HideGraphButton", "Hide graph", "HideGraph", -204)))
 # The heat-transfer quiz, opened by its button.
 QUESTIONS = kit.HEAT_QUIZ_QUESTIONS
 quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sinks", "All four answered",
                                    "Pick a way heat travels, then its box")
 quiz = ui.fill(ui.paint(O("QuizController", [quiz_comp], quiz_ui, active=False, ui=True), [1, 1, 1, 1]))
 ui.lay(quiz, kit.heat_quiz_rects(QUESTIONS))
-quiz_button = ui.at(ui.button("QuizButton", "Quiz"), (-384, 200), (170, 52), ui.BR)
-bind(quiz_button, call(quiz, None, "SetActive", True))
+quiz_button = ui.at(ui.button("QuizButton", "Quiz", calls=[call(quiz, None, "SetActive", True)]), (-384, 200),
+                    (170, 52), ui.BR)
 canvas = ui.canvas("Canvas", [tab_bar, pause, zoom_box, zoom_in, zoom_out, views, reset, inference, instructions,
                               objective, *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), label_hint,
                               graph, graph_button, hide_graph, quiz_button, congrats, quiz,

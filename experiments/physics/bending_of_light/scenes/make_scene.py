@@ -57,9 +57,9 @@ def face(name, pos, size, outward=(1, 0, 0)):
              layer=BEAM_LAYER)
 
 
-def flat(name, caption, pos, size=0.0125, color=INK, active=True, anchor="MiddleCenter"):
-    """A label lying on the paper, read from above."""
-    return labels.text3d(name, caption, pos, size, color, font=48, active=active, rot=(90, 0, 0), anchor=anchor)
+def flat(name, caption, pos, size=0.0125, color=INK, active=True, anchor="MiddleCenter", rot=(90, 0, 0)):
+    """A label lying on the paper, read from above (from the side it faces where turned by `rot`)."""
+    return labels.text3d(name, caption, pos, size, color, font=48, active=active, rot=rot, anchor=anchor)
 
 
 def line(name, points, color, width=0.02, world=True, active=True):
@@ -224,8 +224,7 @@ rings = [apparatus.prop("TargetRing%d" % k, "cylinder", (-0.011 - 0.001 * k, BEA
                                        (0.14, [0.95, 0.95, 0.95, 1]), (0.06, [0.85, 0.15, 0.12, 1])])]
 target_board = apparatus.prop("TargetBoard", "cube", (0, 0.17, 0), (0.02, 0.34, 0.36), [0.3, 0.3, 0.32, 1])
 target_foot = apparatus.prop("TargetFoot", "cube", (0.04, 0.01, 0), (0.12, 0.02, 0.3), METAL)
-target_label = flat("TargetLabel", "Target", (0.14, 0.02, 0), active=False)
-target_label["transform"]["rotation"] = [90, -90, 0]
+target_label = flat("TargetLabel", "Target", (0.14, 0.02, 0), active=False, rot=(90, -90, 0))
 target = O("Target", [box((0.03, 0.34, 0.36), (0, 0.17, 0))], [target_board, target_foot] + rings + [target_label],
            pos=(TX, 0, TARGET_Z[0]), layer=BEAM_LAYER)
 target_poses = [O("TargetPos%d" % k, pos=(TX, 0, z)) for k, z in enumerate(TARGET_Z)]
@@ -404,9 +403,8 @@ drag_hint = ui.notice("UseTopViewHint", "Choose Top View to turn the laser",
 
 # The entry panel: the rarer-to-denser fields and the denser-to-rarer ones, the check buttons, the close.
 def field_row(name, caption, y):
-    f = ui.field_at(name, ((-20, y), (120, 50), RT, RT), content="Standard")
     # Black words: they read on the white, the green and the red the check paints the field.
-    f["children"][0]["components"][0]["color"] = [0, 0, 0, 1]
+    f = ui.field_at(name, ((-20, y), (120, 50), RT, RT), content="Standard", ink=[0, 0, 0, 1])
     w = ui.text_at(name + "Caption", caption, ((20, y), (300, 50), L, L), size=22, align="MiddleLeft")
     return [w, f]
 
@@ -416,22 +414,20 @@ rare_rows = (field_row("IncidenceField", "Angle of incidence i (\u00b0)", 110) +
              field_row("EmergenceField", "Angle of emergence e (\u00b0)", 0) +
              field_row("ShiftField", "Lateral shift d (cm)", -55))
 check_rare = button("CheckRareButton", "Check", ((0, 14), (160, 52), B, B))
-rare_group = ui.group("RarerEntries", rare_rows + [check_rare], ((0, -80), (480, 310), T, T))
+# The hands that point at Close, one in each setting's entries, beside the button.
+hand_rare, hand_dense = [ui.notice(n, "Close \u2191", ((-10, 22), (120, 40), TR, TR), size=20, color=ui.YELLOW,
+                                   active=False) for n in ("HandRare", "HandDense")]
+rare_group = ui.group("RarerEntries", rare_rows + [check_rare, hand_rare], ((0, -80), (480, 310), T, T))
 dense_rows = (field_row("IncidenceDenseField", "Angle of incidence i (\u00b0)", 60) +
               field_row("ReflectiveField", "Angle of the ray leaving (\u00b0)", 0))
 check_dense = button("CheckDenseButton", "Check", ((0, 14), (160, 52), B, B))
-dense_group = ui.group("DenserEntries", dense_rows + [check_dense], ((0, -80), (480, 310), T, T),
+dense_group = ui.group("DenserEntries", dense_rows + [check_dense, hand_dense], ((0, -80), (480, 310), T, T),
                        False)
 close_b = button("CloseEntriesButton", "Close", ((-10, -10), (120, 46), TR, TR), size=20, color=ui.RESET_RED)
 entry_title = ui.text_at("EntryTitle", "Measure and type the angles", ((20, -14), (330, 40), TL, TL), size=22,
                          align="MiddleLeft")
 entry_panel = ui.panel("AngleMeasure", [entry_title, close_b, rare_group, dense_group], [0.9, 0.93, 0.98, 0.97],
                        active=False, where=((20, 20), (480, 400), BL, BL))
-# The hands that point at Close, one in each setting's entries, beside the button.
-hand_rare, hand_dense = [ui.notice(n, "Close \u2191", ((-10, 22), (120, 40), TR, TR), size=20, color=ui.YELLOW,
-                                   active=False) for n in ("HandRare", "HandDense")]
-rare_group["children"].append(hand_rare)
-dense_group["children"].append(hand_dense)
 corr_rare = [ui.text("Corrected%d" % k, "", 22, align="MiddleLeft") for k in range(4)]
 corr_dense = [ui.text("CorrectedDense%d" % k, "", 22, align="MiddleLeft") for k in range(2)]
 corrected_rare = ui.panel("CorrectedRarer", corr_rare, active=False, where=((520, 20), (440, 190), BL, BL))
@@ -577,8 +573,7 @@ manager["components"] = [
      "pointLight": R(glow), "criticalAngleButton": R(critical_b), "sphereTrigger_Two": R(exit_marker)},
     {"type": NS + "UIManagerBendingOfLight", "target": R(target),
      "incidentAngleText": R(incident_readout, "Text"), "refractedAngleText": R(refracted_readout, "Text"),
-     "iAngleTextUp": R(angle_labels["IAngleUp"], "TextMesh"), "iAngleTextDown": R(angle_labels["IAngleDown"], "TextMesh"),
-     "rAngleTextUp": R(angle_labels["RAngleUp"], "TextMesh"), "rAngleTextDown": R(angle_labels["RAngleDown"], "TextMesh"),
+     **{"%sAngleText%s" % (n[0].lower(), n[6:]): R(t, "TextMesh") for n, t in angle_labels.items()},
      "glassB": R(mb["GlassButton"], "Button"), "waterB": R(mb["WaterButton"], "Button"),
      "hotWaterB": R(mb["BoilingWaterButton"], "Button"), "vegetableOilB": R(mb["VegetableOilButton"], "Button"),
      "withoutMediumB": R(mb["WithoutMediumButton"], "Button"), "mediumUIPanel": R(medium_panel),
@@ -602,14 +597,11 @@ manager["components"] = [
 laser["components"].append({
     "type": NS + "LaserRotation", "laserArrows": R(arrows), "rotSpeed": 1.2, "target": R(incidence_ref, "Transform"),
     "laserObject": R(laser), "restEuler": [0, 180, 0], "minYaw": 130, "maxYaw": 230,
-    "iAngleImgUp": R(label_objs["IAngleUp"]), "iAngleImgDown": R(label_objs["IAngleDown"]),
-    "rAngleImgUp": R(label_objs["RAngleUp"]), "rAngleImgDown": R(label_objs["RAngleDown"]),
+    **{"%sAngleImg%s" % (n[0].lower(), n[6:]): R(o) for n, o in label_objs.items()},
     "angleMeasure": R(entry_panel), "rareCText": [R(t, "Text") for t in corr_rare],
     "densarCText": [R(t, "Text") for t in corr_dense], "correctedVRarer": R(corrected_rare),
     "correctedVDensar": R(corrected_dense),
-    **{f: R(arcs[n], NS + "AngleArc") for f, n in (("iAngleDraw", "IAngleDraw"), ("iAngleDrawMinus", "IAngleDrawMinus"),
-                                                   ("rAngleDraw", "RAngleDraw"), ("rAngleDrawMinus", "RAngleDrawMinus"),
-                                                   ("rlAngleDraw", "RlAngleDraw"), ("rlAngleDrawMinus", "RlAngleDrawMinus"))},
+    **{n[0].lower() + n[1:]: R(a, NS + "AngleArc") for n, a in arcs.items()},
     "incidentText": R(rare_rows[1], "InputField"), "refractedText": R(rare_rows[3], "InputField"),
     "emergenceText": R(rare_rows[5], "InputField"), "lateralShiftText": R(rare_rows[7], "InputField"),
     "incidentTextDensar": R(dense_rows[1], "InputField"), "reflectiveText": R(dense_rows[3], "InputField"),

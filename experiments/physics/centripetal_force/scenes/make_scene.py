@@ -14,7 +14,6 @@ from scenes.animators import Anim, St, When
 from scenes.core import O, R, call
 from scenes.curves import show
 from scenes.namespace import Namespace
-from scenes.presses import press
 
 NS = "CentripetalForce."
 own = Namespace(NS)
@@ -159,9 +158,7 @@ top_view = ui.panel("TopViewPicture", [
                ((20, -120), (560, 56), TL, TL), align="MiddleLeft"),
     ui.text_at("TopViewFormula", "F = m v\u00b2 / r", ((0, 14), (560, 44), B, B), 28)],
     active=False, where=((609, 0), (600, 250), RIGHT, RIGHT))
-zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 45,
-                         calls=[own.call(cam, "MouseMovement", "SliderValueCameraChanged", 0)]),
-               (-30, 157), (420, 26), BR, BR)
+zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 45), (-30, 157), (420, 26), BR, BR)
 zoom_in = ui.button_at("ZoomIn", "Zoom +", ((-30, 40), (210, 60), BR, BR))
 zoom_out = ui.button_at("ZoomOut", "Zoom -", ((-240, 40), (210, 60), BR, BR))
 zoom_label = ui.text_at("ZoomLabel", "Zoom", ((-30, 190), (420, 36), BR, BR))
@@ -238,7 +235,7 @@ cam["components"] += [own.comp("MouseMovement", target=R(target, "Transform"), d
                                cameraZoomIn=R(zoom_in, "Button"), cameraZoomOut=R(zoom_out, "Button"),
                                mobileControlMessage=R(touch_hint), minZoomV=20, maxZoomV=70),
                       own.comp("MouseCursor")]
-press(own.on(cam, "MouseMovement"), (zoom_in, "CameraZoomIn"), (zoom_out, "CameraZoomOut"))
+camera.zoom_by(cam, NS, zoom, zoom_in, zoom_out, 0)
 
 guide["components"] = [own.comp(
     "InstructionDataScript", objectivePanel=R(objective), objectivePanelRect=R(objective, "RectTransform"),

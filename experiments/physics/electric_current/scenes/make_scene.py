@@ -170,30 +170,25 @@ caption = ui.text_at("ConductorText", "Conductor : Copper", ((0, -52), (320, 40)
 change = ui.rect(ui.control("ChangeConductorButton", "Change conductor",
                             [manage("ChangeConductor")]), (0, -100), (300, 56), T, T)
 RESISTORS = ((10, "ClickResistorOne"), (15, "ClickResistorSecound"), (20, "ClickResistorThird"))
-res_buttons = [ui.rect(ui.control("Resistor%dButton" % r, "%d ohm" % r, [manage(m)], size=18),
+# Dark captions: the buttons are tinted grey (unselected) and orange (selected).
+res_buttons = [ui.rect(ui.control("Resistor%dButton" % r, "%d ohm" % r, [manage(m)], size=18,
+                                  color=[169 / 255, 169 / 255, 169 / 255, 1], locked=[0.88, 0.88, 0.88, 1], ink=ui.INK),
                        (-108 + 108 * i, -170), (100, 56), T, T)
                for i, (r, m) in enumerate(RESISTORS)]
-for b in res_buttons:
-    # Dark captions: the buttons are tinted grey (unselected) and orange (selected).
-    b["components"][0]["color"] = [169 / 255, 169 / 255, 169 / 255, 1]
-    b["children"][0]["components"][0]["color"] = ui.INK
-    b["components"][1]["colors"] = {"disabledColor": [0.88, 0.88, 0.88, 1]}
 flows = ns.on(app_ui, "AppUI")
-show_flow, hide_flow = [
-    ui.rect(ui.control(n + "FlowButton", n + " conventional current", [flows(m)],
-                       active=n == "Show"), (0, -240), (320, 56), T, T)
-    for n, m in (("Show", "ShowConventionCurrent"), ("Hide", "HideConvectionalFlow"))]
-# The battery tints this button grey while it is out and white while it is on its contact: a black
+# The battery tints the show button grey while it is out and white while it is on its contact: a black
 # caption reads on both, and locking it does not darken it further.
-show_flow["children"][0]["components"][0]["color"] = [0, 0, 0, 1]
-show_flow["components"][1]["colors"] = {"disabledColor": [1, 1, 1, 1]}
+show_flow, hide_flow = [
+    ui.rect(ui.control(n + "FlowButton", n + " conventional current", [flows(m)], active=n == "Show", **look),
+            (0, -240), (320, 56), T, T)
+    for n, m, look in (("Show", "ShowConventionCurrent", dict(ink=[0, 0, 0, 1], locked=[1, 1, 1, 1])),
+                       ("Hide", "HideConvectionalFlow", {}))]
 # A grey panel below the app's Back (layout.BACK_CORNER): the conventional-current button turns
 # white when the battery is on its contact, and would not show as a button on a white one.
 controls = ui.panel("Controls", [ui.text_at("ControlsTitle", "Circuit", ((0, -8), (300, 40), T, T)),
                                  caption, change] + res_buttons + [show_flow, hide_flow], ui.GREY,
                     where=((30, -130), (340, 445), TL, TL))
-reset = ui.rect(ui.control("ResetButton", "Reset", [manage("Reset")]), (0, 0), (160, 56), L, L)
-reset["components"][0]["color"] = ui.RESET_RED
+reset = ui.rect(ui.control("ResetButton", "Reset", [manage("Reset")], color=ui.RESET_RED), (0, 0), (160, 56), L, L)
 lesson_b = ui.rect(ui.control("LessonButton", "Lesson", [
     ns.call(lesson, "ComponentButtonClickElectricCurrent", "BackToComponentPanel")]),
     (170, 0), (160, 56), L, L)

@@ -164,7 +164,7 @@ garage_wall = prop("GarageWall", "cube", (0, 1.5, 2.2), (8, 3, 0.1), [0.86, 0.88
 # The choices' panel takes the screen's left third: each view centres the lift right of it.
 POSES = {"Above": ((-0.6, 2.2, -6.4), (14, 0, 0)), "Below": ((-1.1, -1.5, -4.6), (4, 0, 0)),
          "Cross": ((4.6, 0.6, -4.2), (12, -45, 0))}
-pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
+pose = camera.poses(POSES)
 
 # --- the screen ------------------------------------------------------------------------------------
 T, B, TL, TR, BL, BR = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR
@@ -240,8 +240,7 @@ view_b = [ui.button_at("%sViewButton" % v, caption, ((-30, -110 - 64 * i), (260,
 view_caption = ui.rect(ui.text("ViewCaption", "Front View", 22), *ui.FULL)
 caption_panel = ui.panel("ViewCaptionPanel", [view_caption],
                          where=((-30, -30 - 64 * 4 - 10), (260, 36), TR, TR))
-for part in (view_caption, caption_panel):  # a caption, read over any view: no press lands on it
-    part["components"][-1]["raycastTarget"] = False
+ui.quiet(view_caption, caption_panel)  # a caption, read over any view: no press lands on it
 reset_b = ui.button_at("ResetButton", "Reset", ((350, -760), (200, 56), TL, TL), color=ui.RESET_RED)
 # The app's own Back stands for the lab's back button.
 back_b = ui.rect(O("LabBackSpot", [], ui=True), (0, 0), (1, 1), TL, TL)
@@ -277,8 +276,8 @@ cam["components"].append(own.comp(
     "CameraSwitch", camAboveFloorGO=R(pose["Above"]), camBelowFloorGO=R(pose["Below"]),
     camCrossViewGO=R(pose["Cross"]), camAboveFloorB=R(view_b[0]), camBelowFloorB=R(view_b[1]),
     camCrossViewB=R(view_b[2]), pistonOnePanel=R(p1_panel), pistonTwoPanel=R(p2_panel),
-    camViewText=R(view_caption, "Text"), pressureGuageB=R(gauge_b)))
-cam["components"][-1]["mainCam"] = R(cam, "Transform")  # the switch sits on the camera it moves
+    camViewText=R(view_caption, "Text"), pressureGuageB=R(gauge_b),
+    mainCam=R(cam, "Transform")))  # the switch sits on the camera it moves
 for (v, _), b in zip(view_names, view_b):
     bind(b, own.call(cam, "CameraSwitch", "Cam%sClicked" % v))
 oil1["components"].append(own.comp("StretchyTethered", targetObj=[R(oil1_floor, "Transform"), R(piston1, "Transform")]))

@@ -9,7 +9,7 @@ card; a slow push carries the coin along, a quick flick leaves it to drop into t
 
 Every builder is the scene library's; this file holds only the bench's data.
 """
-from scenes import apparatus, geometry, kit, labframe, out_path, ui, write_json
+from scenes import apparatus, camera, geometry, kit, labframe, out_path, ui, write_json
 from scenes import neighbourhood, roads
 from scenes.animators import state
 from scenes.core import O, R, bind, call
@@ -21,6 +21,7 @@ CARD = [0.76, 0.6, 0.4, 1]
 COIN = [0.85, 0.68, 0.25, 1]
 SKIN = [0.93, 0.75, 0.6, 1]
 MARK = [1, 0.55, 0.1, 1]
+SKY = [0.62, 0.78, 0.92, 1]  # behind the outdoor benches' own cameras
 
 # ---- the cardboard and coin bench (its frame: the tumbler's foot at the origin) -----------------
 RIM, GLASS_R, FOOT_R = 0.11, 0.04, 0.03
@@ -103,23 +104,19 @@ bind(flick, call(coin_bench, NS + "AddForce", "Addforce"))
 LANE, ROAD_FROM, ROAD_TO = 2.0, 30.0, -330.0
 ASPHALT, GRASS, PAINT = [0.25, 0.26, 0.28, 1], [0.36, 0.58, 0.3, 1], [0.95, 0.95, 0.9, 1]
 road_len = ROAD_FROM - ROAD_TO
-road = apparatus.prop("Road", "cube", ((ROAD_FROM + ROAD_TO) / 2, -0.05, LANE), (road_len, 0.1, 8), ASPHALT)
-road["components"].append(apparatus.box_collider())
+road = apparatus.prop("Road", "cube", ((ROAD_FROM + ROAD_TO) / 2, -0.05, LANE), (road_len, 0.1, 8), ASPHALT,
+                      comps=[apparatus.box_collider()])
 dashes = [apparatus.prop("RoadLine%d" % i, "cube", (ROAD_FROM - 5 - 12 * i, 0.002, LANE + 2.2), (4, 0.004, 0.15), PAINT)
           for i in range(int(road_len / 12) - 1)]
-trees = []
-for i in range(14):
-    x, z = ROAD_FROM - 10 - 25 * i, LANE + (9 if i % 2 else -8)
-    trees.append(apparatus.group("Tree%d" % i, (x, 0, z), [
-        apparatus.prop("Tree%dTrunk" % i, "cylinder", (0, 1.2, 0), (0.35, 1.2, 0.35), apparatus.WOOD),
-        apparatus.prop("Tree%dCrown" % i, "sphere", (0, 3.2, 0), (2.6, 2.8, 2.6), [0.2, 0.45, 0.2, 1])]))
+trees = [apparatus.group("Tree%d" % i, (ROAD_FROM - 10 - 25 * i, 0, LANE + (9 if i % 2 else -8)), [
+    apparatus.prop("Tree%dTrunk" % i, "cylinder", (0, 1.2, 0), (0.35, 1.2, 0.35), apparatus.WOOD),
+    apparatus.prop("Tree%dCrown" % i, "sphere", (0, 3.2, 0), (2.6, 2.8, 2.6), [0.2, 0.45, 0.2, 1])]) for i in range(14)]
 end_sign = apparatus.group("RoadEnd", (ROAD_TO + 25, 0, LANE - 5), [
     apparatus.prop("RoadEndPost", "cylinder", (0, 0.9, 0), (0.1, 0.9, 0.1), apparatus.METAL),
     apparatus.prop("RoadEndBoard", "cube", (0, 1.9, 0), (1.4, 0.5, 0.05), [0.85, 0.15, 0.12, 1])])
 outdoors = O("OutDoors", [], [road, *dashes, *trees, end_sign], active=False)
 ground = O("Ground", [], [apparatus.prop("Grass", "cube", ((ROAD_FROM + ROAD_TO) / 2, -0.11, LANE), (road_len + 60, 0.1, 80),
-                                         GRASS)], active=False)
-ground["children"][0]["components"].append(apparatus.box_collider())
+                                         GRASS, comps=[apparatus.box_collider()])], active=False)
 
 CAR_START = (0, 0.05, LANE)
 WHEEL_AT = [(-0.85, 0.5, 1.35), (0.85, 0.5, 1.35), (-0.85, 0.5, -1.35), (0.85, 0.5, -1.35)]  # FL FR RL RR
@@ -160,8 +157,7 @@ def car_bench(root, start, rest, motion, kids=(), model_kids=(), panel_kids=(), 
     model, tyres = roads.open_car("CarModel", SKIN, model_kids)
     wheels = [O(n, [{"type": "WheelCollider", "radius": 0.35, "suspensionDistance": 0.3, "mass": 20}], pos=p)
               for n, p in zip(("WheelFL", "WheelFR", "WheelRL", "WheelRR"), WHEEL_AT)]
-    camera_ = O("CarCamera", [{"type": "Camera", "fieldOfView": 55, "clearFlags": "SolidColor",
-                               "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=view[0], rot=view[1])
+    camera_ = camera.plain("CarCamera", *view, 55, SKY)
     car = O("Car", [{"type": "Rigidbody", "mass": 500, "drag": 0.05, "angularDrag": 0.5},
                     {"type": "BoxCollider", "size": [1.8, 0.9, 4.2], "center": [0, 0.85, 0]},
                     {"type": "AudioSource", "playOnAwake": False, "clip": sound("car_start")}],
@@ -286,8 +282,7 @@ strip += [apparatus.group("GraphTree%d" % i, (-WRAP * 2 + 12 * i, 0, 7), [
     for i in range(WRAP * 4 // 12)]
 background = O("GraphBackground", [], strip)
 bg_start = O("GraphBackgroundStart")
-graph_camera = O("GraphCamera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
-                                  "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(0.6, 1.8, -8.5), rot=(6, 0, 0))
+graph_camera = camera.plain("GraphCamera", (0.6, 1.8, -8.5), (6, 0, 0), 50, SKY)
 
 
 def graph_slider(name, caption, lo, hi, value):
@@ -312,12 +307,7 @@ inputs = ui.at(ui.paint(O("GraphInputs", [], [ui.at(r, (0, -10 - 96 * i), (380, 
                                               for i, (r, _, _) in enumerate(rows)] +
                           [ui.at(plot, (0, 14), (200, 54), ui.B)], ui=True), ui.PANEL), (30, GRAPH_FOOT), (400, 380), ui.BL)
 # The graph places its labels and dashes from its container's lower left corner.
-labels_ = [ui.rect(O(n, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK, "alignment": "MiddleCenter"}],
-                     active=False, ui=True), (0, 0), (70, 24), (0, 0)) for n in ("labelTemplateX", "labelTemplateY")] + \
-    [ui.rect(O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True), (0, 0), sz, (0, 0))
-     for n, sz in (("dashTemplateX", (2, 8)), ("dashTemplateY", (8, 2)))]
-container = ui.rect(O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}], labels_, ui=True),
-                    (20, 16), (-100, -120), (0, 0), ui.C, (1, 1))
+container = kit.point_graph_area((-100, -120), (20, 16), 70, centred=True)
 graph_words = [ui.at(ui.text("Graph" + n, said, 22), at, (440, 32), anchor)
                for n, said, at, anchor in (("Title", "Velocity (m/s) against time (s)", (0, -8), ui.T),
                                            ("XCaption", "time (s)", (0, 8), ui.B))]
@@ -403,8 +393,7 @@ switch_states = [state(st, 0.5, curves=[show(o, (0, o == own)) for o in shown.va
 triggers = {"RifleIdle": "ToRifle", "LauncherIdle": "ToLauncher", "TankIdL": "ToTank"}
 switch_moves = [{"from": a, "to": b, "conditions": [{"mode": "If", "parameter": triggers[b]}]}
                 for a in shown for b in shown if a != b]
-recoil_camera = O("RecoilCamera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
-                                    "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(0.6, 1.5, -3.6), rot=(8, 0, 0))
+recoil_camera = camera.plain("RecoilCamera", (0.6, 1.5, -3.6), (8, 0, 0), 50, SKY)
 weapon_buttons = {n: car_button(n, c) for n, c in (("MachineGunButton", "Machine gun"),
                                                    ("RocketLauncherButton", "Rocket launcher"),
                                                    ("TankButton", "Tank"), ("FireButton", "Fire"),
@@ -483,8 +472,7 @@ jump_top = O("JumpTop", pos=(JETTY_X - 0.4, 2.2, 0))
 # Looking down enough that the boat, wherever the push leaves it, rides above the reset card that
 # comes after the run (right of the jump panel, over the inference): at 10 degrees the card covered
 # the hull and its oar.
-boat_camera = O("BoatCamera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
-                                "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(-0.8, 2.6, -9), rot=(14, 0, 0))
+boat_camera = camera.plain("BoatCamera", (-0.8, 2.6, -9), (14, 0, 0), 50, SKY)
 man_row = graph_slider("ManSize", "Man's size", 0.8, 1.4, 1)
 boat_row = graph_slider("BoatSize", "Boat's size", 0.8, 1.6, 1)
 for row in (man_row, boat_row):
@@ -554,12 +542,10 @@ coin_exp = shell.experiment("Cardboard & Coin", coin_bench, [0, 1],
                              "Click the coin to place it on the cardboard."])
 # Its side walls close the room round the table: the left and right views look out on them, not the sky.
 lab = apparatus.lab_room("PhysicsLab", 0, (2.4, 1.2), (2.2, 1.0), wall_z=1.2, side_x=2.4, side_depth=6.0)
-driving_exp = shell.experiment("Driving a car", driving_bench, [], [])
-seat_exp = shell.experiment("Car & Seat-Belt", seat["bench"], [], [])
-graph_exp = shell.experiment("Velocity time graph", graph_bench, [], [])
-recoil_exp = shell.experiment("Recoil of gun", recoil_bench, [], [])
-boat_exp = shell.experiment("Jumping of man from a boat", boat_bench, [], [])
-controller = labframe.controller(NS, manager, [coin_exp, driving_exp, seat_exp, graph_exp, recoil_exp, boat_exp], name="Main", PhysicsLab=R(lab),
+free_exps = [shell.experiment(t, b, [], []) for t, b in (
+    ("Driving a car", driving_bench), ("Car & Seat-Belt", seat["bench"]), ("Velocity time graph", graph_bench),
+    ("Recoil of gun", recoil_bench), ("Jumping of man from a boat", boat_bench))]
+controller = labframe.controller(NS, manager, [coin_exp, *free_exps], name="Main", PhysicsLab=R(lab),
                                  OutDoors=R(outdoors), Ground=R(ground), BoatWater=R(boat_water),
                                  SwitchCamera=R(shell.views), ZoomSliderGameObj=R(shell.zoom_box))
 scene = shell.scene(controller, (0, TABLE_TOP + 0.07, 0), {

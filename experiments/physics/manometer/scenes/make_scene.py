@@ -102,14 +102,12 @@ glass_set = O("GlassSetPos", pos=(CAN_X, 0.42, -0.16), rot=(0, 0, 0))
 # The burner's knobs and lamps on their box.
 knob_on, knob_off = (apparatus.barrel(name, (x, 0.07, 0), (0.026, 0.012, 0.026), colour) for name, x, colour in (
     ("KnobOn", -0.03, [0.15, 0.7, 0.25, 1]), ("KnobOff", 0.03, [0.8, 0.2, 0.15, 1])))
-for knob in (knob_on, knob_off):
-    knob["components"].append({"type": "BoxCollider", "size": [1.2, 2.5, 1.2]})
+for knob, pressed in ((knob_on, "BurnerONButtonclicked"), (knob_off, "BurnerOFFButtonclicked")):
+    knob["components"] += [{"type": "BoxCollider", "size": [1.2, 2.5, 1.2]}, own.comp(pressed)]
 lamp_on = prop("LampOn", "sphere", (-0.03, 0.035, -0.032), (0.012, 0.012, 0.012), [0.25, 0.25, 0.27, 1])
 lamp_off = prop("LampOff", "sphere", (0.03, 0.035, -0.032), (0.012, 0.012, 0.012), [0.95, 0.25, 0.2, 1])
 control = O("BurnerControl", [], [apparatus.block("ControlBox", (0, 0.03, 0), (0.12, 0.06, 0.06), [0.3, 0.32, 0.36, 1]),
                                   knob_on, knob_off, lamp_on, lamp_off], pos=(0.0, 0, -0.12))
-knob_on["components"].append(own.comp("BurnerONButtonclicked"))
-knob_off["components"].append(own.comp("BurnerOFFButtonclicked"))
 
 air_group = O("AirPressureSetup", [], [burner, tripod, can_body, can_in_bowl, bottle, bottle_pour, water_fall, bowl,
                                        bowl_lift, pipe_joined, pipe_loose, magnifier, glass_start, glass_set, control])
@@ -151,7 +149,7 @@ POSES = {"Front": ((0.0, 0.42, -1.15), (8, 0, 0)), "Left": ((-1.05, 0.45, -0.4),
          "FrontLiquid": ((0.0, 0.42, -1.15), (8, 0, 0)), "LeftLiquid": ((-1.0, 0.45, -0.4), (12, 68, 0)),
          "RightLiquid": ((1.0, 0.45, -0.4), (12, -68, 0)), "TopLiquid": ((0.0, 1.6, 0.0), (90, 0, 0)),
          "UTubeClose": ((0.3, 0.27, -0.5), (3, 0, 0)), "CanClose": ((CAN_X, 0.42, -0.45), (6, 0, 0))}
-pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
+pose = camera.poses(POSES)
 poses = O("CameraPoses", [], list(pose.values()))
 
 # --- the screen ------------------------------------------------------------------------------------
@@ -167,8 +165,7 @@ liquid_b = ui.button("LiquidPressureButton", "Liquid pressure: the funnel", colo
 # What the U-tube measures in this set-up, in words (a lone "can" under the tabs read as a stray label).
 medium = ui.text("MediumCaption", "Measuring: the air in the can", 24)
 medium_panel = ui.paint(O("MediumCaptionPanel", [], [medium], ui=True), ui.PANEL)
-for part in (medium, medium_panel):  # a caption: a drag of the view may start under it
-    part["components"][-1]["raycastTarget"] = False
+ui.quiet(medium, medium_panel)  # a caption: a drag of the view may start under it
 medium_bar = ui.group("MediumBar", [air_b, liquid_b], ((0, -82), (900, 60), T, T))
 
 # The can's reading, its sign and the boil timer (left).
@@ -341,9 +338,8 @@ lab["components"] += [
     own.comp("FunnelDrag", minValue=0.2, maxValue=0.7, targetStartPos=R(funnel_start), funnelObject=R(funnel),
              pipeTop=R(pipe_top), funnelPipe=R(funnel_pipe), pressureInLiquid=R(liquid_value, "Text")),
     views.switch(NS + "CameraSwitchManomater", lab, pose, cam,
-                 frontCamLiquidGO=R(pose["FrontLiquid"]),
-                 leftCamLiquidGO=R(pose["LeftLiquid"]), rightCamLiquidGO=R(pose["RightLiquid"]),
-                 topCamLiquidGO=R(pose["TopLiquid"]), utubeCloseViewGO=R(pose["UTubeClose"]),
+                 **{v.lower() + "CamLiquidGO": R(pose[v + "Liquid"]) for v in ("Front", "Left", "Right", "Top")},
+                 utubeCloseViewGO=R(pose["UTubeClose"]),
                  CanCloseViewGO=R(pose["CanClose"]), zoomINButton=R(tube_in),
                  zoomOUTButton=R(tube_out),
                  zoomINButtonCan=R(can_in), zoomOUTButtonCan=R(can_out), camMoveSpeed=1.5,

@@ -403,8 +403,7 @@ press(uim, (show_labels, "ShowLabels"), (hide_labels, "HideLabels"), (fresh, "Re
 
 # A light from the front and below, so the undersides the student reads (the thimble's lower half)
 # are not in shadow.
-fill_light = camera.sun(pos=(0, 0.5, -4), rot=(-25, 10, 0), intensity=0.25)
-fill_light["name"] = "FillLight"
+fill_light = camera.sun(pos=(0, 0.5, -4), rot=(-25, 10, 0), intensity=0.25, name="FillLight")
 # The free bench's hint stands under the title, where the guided mode's (HINT_AT) stand: low on the right
 # it lay over the objects on the table and, in the close view, over the slide's jaw and the object.
 # The plan stands over the bench in the column the hint takes, clear of the tablet's panel.

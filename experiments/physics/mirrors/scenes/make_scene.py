@@ -14,7 +14,7 @@ from scenes import apparatus, drawn_picture, guidance, labels, lights, out_path,
 from scenes import neighbourhood
 from scenes import camera as cams
 from scenes.animators import After, Anim, St, When
-from scenes.core import O, R, find, set_active
+from scenes.core import O, R, component, find, set_active
 from scenes.namespace import Namespace
 from scenes.rays import describe, image_of, mirror_rays
 from scenes.sketches import car_behind, face, flip
@@ -154,8 +154,7 @@ angles = ui.group("CameraAnglesDebugger", [angles_panel], ((360, 30), (300, 90),
 def rig(pos, default_pitch, default_yaw, distance, fov, **limits):
     """A root's camera: the rig the controller turns (named "CamObject", as the zoom buttons find it)
     with its camera `distance` behind it."""
-    cam = O("Main Camera", [{"type": "Camera", "fieldOfView": fov, "clearFlags": "SolidColor",
-                             "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(0, 0, -distance), tag="MainCamera")
+    cam = cams.main((0, 0, -distance), fov=fov)
     return O("CamObject", [own.comp("CamController", **dict(
         {"DefaultZoom": fov, "DefaultAngleX": default_pitch, "DefaultAngleY": default_yaw, "yMinLimit": 0,
          "yMaxLimit": 90, "xMinLimit": -60, "xMaxLimit": 90, "mobileControlMessage": R(touch_hint)}, **limits))],
@@ -579,9 +578,7 @@ for asset, colour in PLACE_LOOKS.values():
     drawn_picture(asset, 8, 8, [], background=list(colour[:3]))
 POSITION_SPRITES = {field: {"asset": asset} for field, (asset, _) in PLACE_LOOKS.items()}
 for b in position_buttons:
-    image = next(c for c in b["components"] if c["type"] == "Image")
-    image["color"] = [1, 1, 1, 1]
-    image["sprite"] = {"asset": PLACE_LOOKS["DefaultButtonSprite"][0]}
+    component(b, "Image").update(color=[1, 1, 1, 1], sprite={"asset": PLACE_LOOKS["DefaultButtonSprite"][0]})
 activity(dressing, "MirrorActivity", mirrors=[R(m) for m in dt_mirrors], ObjectToMove=R(girl, "Transform"),
          ObjectPositions=[R(p, "Transform") for p in dt_places], sceneIndex=0,
          lookRotationTarget=[R(p, "Transform") for p in dt_looks], **POSITION_SPRITES)

@@ -12,7 +12,7 @@ bench's data.
 """
 from scenes import apparatus, camera, guidance, out_path, screens, ui, write_json
 from scenes import lesson as lesson_ui
-from scenes.core import O, R, bind
+from scenes.core import O, R, walk
 from scenes.namespace import Namespace
 
 NS = "Momentum."
@@ -47,16 +47,13 @@ def car(i, color):
     model = O("Car%dModel" % i, [], [apparatus.car("Car%d" % i, (0, 0, 0), color)], rot=(0, -90, 0))
     drums = O("Car%dDrums" % i, [], [apparatus.prop("Car%dDrum%d" % (i, k), "cylinder", (0, 1.625, -1.2 + 0.45 * k),
                                                     (0.36, 0.25, 0.36), DRUM) for k in range(DRUMS)])
-    bumpers = [O("Car%dBumperFront" % i, [], [apparatus.prop("Car%dBumperFrontPad" % i, "cube", (0, 0, 0.06),
-                                                             (0.8, 0.18, 0.12), RUBBER)], pos=(0, 0.55, 2.1)),
-               O("Car%dBumperBack" % i, [], [apparatus.prop("Car%dBumperBackPad" % i, "cube", (0, 0, -0.06),
-                                                            (0.8, 0.18, 0.12), RUBBER)], pos=(0, 0.55, -2.1))]
+    bumpers = [O("Car%dBumper%s" % (i, end), [], [apparatus.prop("Car%dBumper%sPad" % (i, end), "cube",
+                                                                 (0, 0, 0.06 * way), (0.8, 0.18, 0.12), RUBBER)],
+                 pos=(0, 0.55, 2.1 * way)) for end, way in (("Front", 1), ("Back", -1))]
     wheels = [O("Car%dWheelCollider%s" % (i, side), [{"type": "WheelCollider", "radius": 0.35,
                                                        "suspensionDistance": 0.05}], pos=(x, 0.35, -1.35))
               for side, x in (("RL", -0.85), ("RR", 0.85))]
-    chase = O("Car%dCamera" % i, [{"type": "Camera", "fieldOfView": 55, "clearFlags": "SolidColor",
-                                   "backgroundColor": [0.62, 0.8, 0.95, 1]}], pos=(0, 3.2, -9), rot=(14, 0, 0),
-              active=False)
+    chase = camera.plain("Car%dCamera" % i, (0, 3.2, -9), (14, 0, 0), 55, [0.62, 0.8, 0.95, 1], active=False)
     body = {"type": "Rigidbody", "mass": 1000, "isKinematic": True, "useGravity": False, "constraints": 124}
     box = {"type": "BoxCollider", "center": [0, 0.75, 0], "size": [1.8, 1.2, 4.2]}
     o = O("Car%d" % i, [body, box, {"type": "AudioSource"}], [model, drums] + bumpers + wheels + [chase],
@@ -77,17 +74,12 @@ for i, (o, model, drums, bumpers, wheels, chase) in enumerate(cars):
         rearRightWheelMesh=wheel(i, 3), wheelRL=R(wheels[0], "WheelCollider"), wheelRR=R(wheels[1], "WheelCollider")))
 
 # The road between its end walls (named "END": a car that reaches one stops there), on the grass.
-ground = apparatus.prop("Ground", "cube", (0, -0.05, 0), (300, 0.1, 300), GRASS)
-ground["components"].append(apparatus.box_collider())
-road = apparatus.prop("Road", "cube", (0, ROAD_TOP / 2, 0), (64, ROAD_TOP, 6), ROAD)
-road["components"].append(apparatus.box_collider())
+ground = apparatus.prop("Ground", "cube", (0, -0.05, 0), (300, 0.1, 300), GRASS, comps=[apparatus.box_collider()])
+road = apparatus.prop("Road", "cube", (0, ROAD_TOP / 2, 0), (64, ROAD_TOP, 6), ROAD, comps=[apparatus.box_collider()])
 lines = [apparatus.prop("RoadLine%d" % k, "cube", (-28 + 4 * k, ROAD_TOP + 0.002, 0), (2, 0.004, 0.15), KERB)
          for k in range(15)]
-walls = []
-for side, x in (("Left", -30.5), ("Right", 30.5)):
-    w = apparatus.prop("END", "cube", (x, ROAD_TOP + 0.75, 0), (1, 1.5, 6.4), [0.85, 0.75, 0.2, 1])
-    w["components"].append(apparatus.box_collider())
-    walls.append(w)
+walls = [apparatus.prop("END", "cube", (x, ROAD_TOP + 0.75, 0), (1, 1.5, 6.4), [0.85, 0.75, 0.2, 1],
+                        comps=[apparatus.box_collider()]) for x in (-30.5, 30.5)]
 scenery = O("Scenery", [], [ground, road] + lines + walls)
 
 # ---- the cameras ----------------------------------------------------------------------------------
@@ -174,7 +166,7 @@ v = own.on(cam, "CameraSwitchMotor")
 view_buttons = [ui.button(view + "ViewButton", caption, calls=[v(view + "View")]) for view, caption in (
     ("Front", "Front view"), ("Top", "Top view"), ("Left", "Car 1 camera"), ("Right", "Car 2 camera"))]
 view_caption = ui.notice("ViewCaption", "Front View", ((-30, 294), (240, 40), BR, BR), (4, 2), 24)
-zoom = ui.slider("ZoomSlider", 20, 70, 50, calls=[own.call(cam, "MouseMovement", "SliderValueCameraChanged", 0)])
+zoom = ui.slider("ZoomSlider", 20, 70, 50)
 zoom_in, zoom_out = ui.button("ZoomIn", "Zoom +"), ui.button("ZoomOut", "Zoom -")
 zoom_label = ui.notice("ZoomLabel", "Zoom", ((-30, 447), (240, 40), BR, BR), (4, 2), 24)
 back = ui.button("BackButton", "Back", active=False)  # the lab's own way out; in the app, the app's Back
@@ -311,19 +303,9 @@ SCREEN["Readings/NetForceSection/NetForceGroup/NetForceArrow/NetForceArrowHead"]
 ui.lay(canvas, SCREEN)
 
 
-def find_row(root, name):
-    """The row object of a readings value."""
-    stack = [root]
-    while stack:
-        o = stack.pop()
-        if o["name"] == name + "Row":
-            return o
-        stack += o.get("children", [])
-    raise KeyError(name)
-
-
 def bars(name):
-    row = find_row(readings, name)
+    """The bars before and after of a readings value's row."""
+    row = next(o for o, _ in walk(readings) if o["name"] == name + "Row")
     return [R(row["children"][1], "Slider"), R(row["children"][2], "Slider")]
 
 
@@ -361,14 +343,13 @@ cam["components"] += [own.comp("MouseMovement", target=R(target, "Transform"), d
                                cameraZoomInButton=R(zoom_in, "Button"), cameraZoomOutButton=R(zoom_out, "Button"),
                                mobileControlMessage=R(touch_hint), minZoomV=20, maxZoomV=70),
                       own.comp("MouseCursor"),
-                      own.comp("CameraSwitchMotor", frontButton=R(view_buttons[0], "Button"),
-                               topButton=R(view_buttons[1], "Button"), leftButton=R(view_buttons[2], "Button"),
-                               rightButton=R(view_buttons[3], "Button"), cameraText=R(view_caption["children"][0], "Text"),
+                      own.comp("CameraSwitchMotor", **{v + "Button": R(b, "Button") for v, b in
+                                                       zip(("front", "top", "left", "right"), view_buttons)},
+                               cameraText=R(view_caption["children"][0], "Text"),
                                mainCam=R(cam), camLeft=R(cars[0][5]), camRight=R(cars[1][5]),
                                Front=[R(p, "Transform") for p in front_points],
                                Top=[R(p, "Transform") for p in top_points])]
-bind(zoom_in, own.call(cam, "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, own.call(cam, "MouseMovement", "CameraZoomOut"))
+camera.zoom_by(cam, NS, zoom, zoom_in, zoom_out, 0)
 guide["components"] = [own.comp(
     "InstructionDataScriptMomentum", objectivePanel=R(objective), objeciveTransform=R(objective, "RectTransform"),
     instructionButton=R(guide_button, "Button"), exitInstructionButton=R(exit_button), instructionImage=R(banner),

@@ -147,15 +147,13 @@ beta_cobalt = particle("BetaCobalt", "beta", [("Beta1Bool", True), ("Beta1Bool_M
 gamma = particle("Gamma", "gamma", [("GammaBool", True)])
 
 
-def puff(name, color):
-    """The burst of a decay at the slot."""
-    return O(name, [particles(color, 0.012, 0.5, 0.15, 40, playOnAwake=False, loop=False, duration=0.4)],
-             pos=(HOLE, BEAM, 0))
+def puff(name, color, at=(HOLE, BEAM, 0)):
+    """The burst of a decay at the slot (or `at`)."""
+    return O(name, [particles(color, 0.012, 0.5, 0.15, 40, playOnAwake=False, loop=False, duration=0.4)], pos=at)
 
 
 puffs = {k: puff(k.capitalize() + "Burst", c) for k, c in PATH_COLOURS.items()}
-gamma_flash = puff("GammaFlash", GAMMA_C)
-gamma_flash["transform"]["position"] = [SCREEN_X - 0.01, BEAM, 0]
+gamma_flash = puff("GammaFlash", GAMMA_C, (SCREEN_X - 0.01, BEAM, 0))
 gamma_line = apparatus.tube("GammaLineRay", [(HOLE, BEAM, 0), (SCREEN_X, BEAM, 0)], 0.004, GAMMA_C, active=False)
 
 # The straight line a ray without charge would take, drawn during a single-stage decay, and the mark
@@ -253,8 +251,7 @@ answer_panel = ui.paint(O("AnswerPanel", [], [
 decay_b = ui.button("StartDecayButton", "Start Decay", size=26, color=[0.15, 0.5, 0.25, 1])
 decay_message = ui.notice("DecayMessage", "Answer X and Y, then pick the product in the table",
                           ((380, 40), (420, 70), B, B), (16, 8), 22, ui.YELLOW, active=False)
-for part in (decay_message, decay_message["children"][0]):
-    part["components"][0]["raycastTarget"] = False
+ui.quiet(decay_message, decay_message["children"][0])
 
 # The periodic table, opened by a right answer: every element in its place, the four products a
 # student picks as buttons, and the large card of the element under the pointer in the table's gap.
@@ -302,43 +299,36 @@ for z, sym in enumerate(SYMBOLS, 1):
     name = "Tile" + sym
     if sym in PICKS:
         method, hover, field, full, _ = PICKS[sym]
-        t = ui.button(name, sym, size=22, color=[0.98, 0.9, 0.6, 1], calls=[tbl(method)])
-        t["children"][0]["components"][0]["color"] = list(ui.INK)
+        t = ui.button(name, sym, size=22, color=[0.98, 0.9, 0.6, 1], calls=[tbl(method)], ink=ui.INK)
         ui.tints(t, disabled=[0.9, 0.9, 0.9, 1])
     else:
         t = ui.paint(O(name, [], [ui.text(name + "Symbol", sym, 20)], ui=True), tint)
-        t["children"][0]["components"][0]["raycastTarget"] = False
-        t["components"][0]["raycastTarget"] = False
+        ui.quiet(t["children"][0], t)
     y = 70 + row * TILE + (GAP if row >= 8 else 0)
     tile_rects["PeriodicTable/" + name] = ((26 + col * TILE, -y), (TILE - 4, TILE - 4), TL, TL)
     tiles.append(t)
 for sym, (method, hover, field, full, z) in PICKS.items():
     card = ui.notice(full + "Card", "%s\n%s\natomic number %d" % (sym, full, z), ((118, -70), (460, 138), TL, TL),
                      (16, 8), 28, [0.98, 0.9, 0.6, 1], active=False)
-    card["components"][0]["raycastTarget"] = False
-    card["children"][0]["components"][0]["raycastTarget"] = False
+    ui.quiet(card, card["children"][0])
     hover_panels[sym] = card
+    # Its tile shows the card while the pointer is over it.
+    next(t for t in tiles if t["name"] == "Tile" + sym)["components"].append(own.comp(hover, **{field: R(card)}))
 table_obj["children"] = [ui.text("PeriodicTableTitle", "Pick the product in the periodic table", 26)] + tiles + \
     list(hover_panels.values())
-for sym, (method, hover, field, full, z) in PICKS.items():
-    tile = next(t for t in tiles if t["name"] == "Tile" + sym)
-    tile["components"].append(own.comp(hover, **{field: R(hover_panels[sym])}))
 
 # The decay chain's chart: the parent, then each nucleus as its step is done, with the ray it gave off.
 CHAIN = [("Th-234", "\u03b1"), ("Pa-234", "\u03b2"), ("U-234", "\u03b2"), ("Th-230", "\u03b1"), ("Ra-226", "\u03b1"),
          ("Rn-222", "\u03b1"), ("Po-218", "\u03b1"), ("Pb-214", "\u03b1"), ("Bi-214", "\u03b2"), ("Po-214", "\u03b2"),
          ("Pb-210", "\u03b1"), ("Bi-210", "\u03b2"), ("Po-210", "\u03b2"), ("Pb-206", "\u03b1")]
-chain_entries = [ui.text("ChainEntry%d" % k, n, 20) for k, (n, _) in enumerate(CHAIN, 1)]
+chain_entries = [ui.text("ChainEntry%d" % k, n, 20, active=False) for k, (n, _) in enumerate(CHAIN, 1)]
 chain_arrows = [ui.text("ChainArrow%d" % k, r + "\u2192", 20, color=[0.75, 0.1, 0.05, 1] if r == "\u03b1" else
-                        [0.1, 0.3, 0.8, 1])
+                        [0.1, 0.3, 0.8, 1], active=False)
                 for k, (_, r) in enumerate(CHAIN, 1)]
-for o in chain_entries + chain_arrows:
-    o["active"] = False
 chart = ui.button("ChainChart", "", size=20, color=ui.PANEL, active=False)
 chart["children"] = [ui.text("ChainTitle", "Decay chain of uranium-238", 20), ui.text("ChainParent", "U-238", 20)] + \
     chain_entries + chain_arrows
-for o in chart["children"]:
-    o["components"][0]["raycastTarget"] = False
+ui.quiet(*chart["children"])
 # Locked in the tour the chart stays white, so its arrows read.
 ui.tints(chart, disabled=[0.97, 0.97, 0.97, 1])
 
@@ -465,10 +455,6 @@ isotope_numbers = {k + field: n for k, (a, z) in NUMBERS.items()
 BUTTON_COLOUR, CLICK_COLOUR = list(ui.NAVY), ORANGE
 
 
-def text_of(o):
-    return R(o, "TextMesh")
-
-
 PRODUCTS = ("thorium", "lead", "nitrogen", "nickel")  # each equation's product, in the fields' order
 
 
@@ -484,19 +470,19 @@ lab["components"] = [
              carbonButton=R(carbon_b), cobaltButton=R(cobalt_b), decayEquestion=R(eq_board),
              uraniumEquestion=R(eq_u), uraniumEquestion_Multi=R(eq_um), carbonEquestion=R(eq_c),
              cobaltEquestion=R(eq_co),
-             **{p + xy: text_of(product[p][part]) for p in PRODUCTS for xy, part in (("X", "mass"), ("Y", "number"))},
-             **{p + "Component": text_of(product[p]["symbol"]) for p in PRODUCTS},
+             **{p + xy: R(product[p][part], "TextMesh") for p in PRODUCTS
+                for xy, part in (("X", "mass"), ("Y", "number"))},
+             **{p + "Component": R(product[p]["symbol"], "TextMesh") for p in PRODUCTS},
              inputValueX=R(x_field, "InputField"), inputValueY=R(y_field, "InputField"), okButton=R(ok_b, "Button"),
              okResetButton=R(ok_reset_b, "Button"), periodicTable=R(table_obj), atomicMass=R(mass_text, "Text"),
              atomicNumber=R(number_text, "Text"), componentName=R(name_text, "Text"),
-             uraniumComponent=R(samples["Uranium"]), carbonComponent=R(samples["Carbon"]),
-             cobaltComponent=R(samples["Cobalt"]), inputFieldColor=ENTRY, rightAnsColor=[0.62, 0.9, 0.62, 1],
+             **{n.lower() + "Component": R(o) for n, o in samples.items()}, inputFieldColor=ENTRY,
+             rightAnsColor=[0.62, 0.9, 0.62, 1],
              wrongAnsColor=[1, 0.62, 0.55, 1]),
     own.comp("PeriodicTableComponentsClick"),
     own.comp("Decay", startDecayButton=R(decay_b), alpha=[R(a) for a in alphas], beta=[R(b) for b in betas],
              components=[R(e) for e in chain_entries], arrows=[R(a) for a in chain_arrows], gamma=R(gamma),
-             betaCobalt=R(beta_cobalt), uraniumAnim=R(samples["Uranium"], "Animator"),
-             carbonAnim=R(samples["Carbon"], "Animator"), cobaltAnim=R(samples["Cobalt"], "Animator"),
+             betaCobalt=R(beta_cobalt), **{n.lower() + "Anim": R(o, "Animator") for n, o in samples.items()},
              alphaDecay=R(puffs["alpha"], "ParticleSystem"), betaDecay=R(puffs["beta"], "ParticleSystem"),
              gamaDecay=R(puffs["gamma"], "ParticleSystem"),
              **{"%sRay_%s" % (k, "Electric" if e else "Magnetic"): R(o) for (k, e), o in paths.items()}),
@@ -521,9 +507,7 @@ bind(decay_b, own.call(lab, "Decay", "StartDecay"))
 press(tui, (chart, "GraphEnlarge"), (paths_b, "RaysToggle"), (show_labels_b, "ShowLabels"),
       (hide_labels_b, "HideLabels"), (reset_b, "ResetScene"))
 
-# The side hint where the tour's hints go, over the front of the bench: under the title it hid the
-# board's "Decay equation".
-# The hint stands between the title and the blackboard: lower down it hid the periodic table's
+# The side hint stands between the title and the blackboard: lower down it hid the periodic table's
 # f rows, thorium's tile among them, and the plates' signs.
 help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, -76), (900, 70), T, T))
 

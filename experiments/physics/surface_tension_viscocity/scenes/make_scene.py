@@ -11,7 +11,7 @@ Every builder is the scene library's; this file holds only the lab's data.
 import functools
 import json
 
-from scenes import apparatus, camera, guidance, insets, kit, labframe, out_path, screens, sidepanel
+from scenes import apparatus, camera, guidance, insets, kit, labframe, out_path, panels, screens, sidepanel
 from scenes import labels, skydive, ui, write_json
 from scenes.animators import state
 from scenes.core import O, R, bind, bind_each, call, component, find, set_active
@@ -110,9 +110,8 @@ for i, (name, colour) in enumerate(zip(LIQUIDS, LIQUID_COLOURS)):
             active=i == 0, ui=True)
     liquid_images.append(ui.fill(img))
 inset_frame = ui.at(ui.paint(O("FilmInsetFrame", [], liquid_images, ui=True), [0.25, 0.27, 0.3, 1]), (0, 14), (236, 150), ui.B)
-inset = ui.paint(O("FilmInset", [], [label("FilmInsetTitle", "The film in the frame", 20, "MiddleCenter"), inset_frame],
-                   ui=True), ui.PANEL)
-ui.lay(inset, {"FilmInsetTitle": ((0, -6), (260, 30), ui.T, ui.T)})
+inset = ui.paint(O("FilmInset", [], [ui.at(ui.text("FilmInsetTitle", "The film in the frame", 20), (0, -6), (260, 30),
+                                           ui.T), inset_frame], ui=True), ui.PANEL)
 
 # The film balance's panel: the weight slider and its steps, the frame's size, the liquid, the
 # question and the way on; the question panel; the tour's hints.
@@ -157,18 +156,16 @@ film_hints = sidepanel.hints("Instruction", (
     (5, "Raise the weight with the slider until the film breaks away, then open the question."),
     (6, "Press \"Floating on water\" for the next activity.")))
 film_canvas = screens.canvas("FilmCanvas", [film_side, film_q, *film_hints], sorting=2)
-film_panel_comp = {
+film_side["components"].append({
     "type": NS + "One_OneCanvasController", "text": [R(weight_value, "Text"), R(length_value, "Text")], "addLenght": 10,
     "increaseObjectLenght": R(wire_frame), "frameFoot": R(find(wire_frame, "FrameBottom"), "MeshRenderer"),
     "Boxwater": R(film, "SkinnedMeshRenderer"), "slider": R(weight_slider, "Slider"),
     "Beakerliquid": R(beaker_liquid, "MeshRenderer"), "liqmats": LIQUID_COLOURS, "Liquidimages": [R(i) for i in liquid_images],
     "dropdown1": R(film_liquid, "Dropdown"), "WeightObj": R(weight_obj), "question": R(film_question, "Button"),
     "NextExp": R(next_exp, "Button"), **{"Instruction%d" % (i + 2): R(h) for i, h in enumerate(film_hints)},
-    "bubbleHeight": 0.08}
-film_side["components"].append(film_panel_comp)
+    "bubbleHeight": 0.08})
 # The weight and frame controls wait for the weight to be on the pan; the question for the slider.
-for b in (w_up, w_down, l_up, l_down, film_question):
-    b["components"][1]["interactable"] = False
+panels.locked(w_up, w_down, l_up, l_down, film_question)
 PANEL_CLASS = NS + "One_OneCanvasController"
 weight_slider["components"][0]["onValueChanged"] = [call(film_side, PANEL_CLASS, "Slidermove")]
 # A liquid button chooses its liquid even when it is the one shown already.
@@ -244,12 +241,10 @@ float_objects, float_object_buttons = choice("ObjectChoice", ["Water strider", "
 angle_button = ui.button("AngleButton", "Angle of contact", size=22)
 angle_card = ui.paint(label("AngleCard", "The angle of contact is the angle between the liquid's surface and "
                             "the solid, measured inside the liquid.", 20, active=False), ui.YELLOW)
-water = [ui.at(ui.paint(O(n + "Water", ui=True), [0.35, 0.6, 0.95, 1]), (0, 10), (300, 60), ui.B)
-         for n in ("Pin", "Strider")]
 # Each water's surface is pressed down under the pin or the foot: the dip the captions name.
-for w, width in zip(water, (44, 136)):
-    w["active"] = False
-    w["children"].append(ui.at(ui.paint(O(w["name"] + "Dip", ui=True), ui.PANEL), (0, 0), (width, 12), ui.T))
+water = [ui.at(ui.paint(O(n + "Water", [], [ui.at(ui.paint(O(n + "WaterDip", ui=True), ui.PANEL), (0, 0), (width, 12),
+                                                 ui.T)], active=False, ui=True), [0.35, 0.6, 0.95, 1]),
+               (0, 10), (300, 60), ui.B) for n, width in (("Pin", 44), ("Strider", 136))]
 pin_section = ui.at(ui.paint(O("PinSection", ui=True, active=False), [0.3, 0.3, 0.34, 1]), (0, 56), (26, 26), ui.B)
 leg_section = ui.at(ui.paint(O("StriderFoot", ui=True, active=False), [0.25, 0.2, 0.15, 1]), (0, 57), (120, 8),
                     ui.B)
@@ -259,9 +254,8 @@ captions = [ui.at(label(n, t, 18, "MiddleCenter", active=False), (0, -38), (360,
 overlays = [ui.at(label(n, t, 18, "MiddleCenter", active=False), (0, -66), (360, 50), ui.T) for n, t in (
     ("PinProtractor", "The protractor measures where the surface meets the pin"),
     ("StriderProtractor", "The protractor measures where the surface meets the foot"))]
-zoom = ui.paint(O("ZoomView", [], [label("ZoomTitle", "Zoomed view", 22, "MiddleCenter"), *captions, *overlays,
-                                   water[0], pin_section, water[1], leg_section], ui=True), ui.PANEL)
-ui.lay(zoom, {"ZoomTitle": ((0, -6), (300, 32), ui.T, ui.T)})
+zoom = ui.paint(O("ZoomView", [], [ui.at(ui.text("ZoomTitle", "Zoomed view", 22), (0, -6), (300, 32), ui.T), *captions,
+                                   *overlays, water[0], pin_section, water[1], leg_section], ui=True), ui.PANEL)
 float_side = sidepanel.side("FloatPanel", "Floating on water",
                             [label("ObjectLabel", "Object"), float_objects, angle_button, zoom], {
     "ObjectLabel": ((20, -60), (120, 32), ui.TL, ui.TL),
@@ -376,13 +370,10 @@ highway = apparatus.group("HighwayStage", HIGHWAY_AT, [verge, road, *stripes, ca
 pour_oil = ui.button("PourOil", "Pour fresh oil", size=22)
 view_b = ui.button("ViewButton", "Car View", size=22)
 temp_b = ui.button("TemperatureButton", "High Temp", size=22, active=False)
-case_buttons = []
-for name, caption in CASES:
-    b = ui.button(name, caption, size=18)
-    b["children"].append(ui.paint(ui.text(name + "Chosen", "\u2714", 22, color=ui.WHITE, active=False),
-                                  [0.08, 0.42, 0.16, 1]))
-    b["components"][1]["interactable"] = False
-    case_buttons.append(b)
+# Each use case's button, its tick marking it chosen; locked until the bench frees it.
+case_buttons = panels.locked(*(ui.button(name, caption, [ui.paint(ui.text(name + "Chosen", "\u2714", 22, ui.WHITE,
+                                                                          active=False), [0.08, 0.42, 0.16, 1])],
+                                         size=18) for name, caption in CASES))
 distance_slider = ui.slider("DistanceSlider", 0, 100, 0, handle=False)
 time_slider = ui.slider("TimeSlider", 0, 10, 0, handle=False)
 slider_labels = [label("DistanceStart", "0 km", 18), label("DistanceEnd", "", 18, "MiddleRight"),
@@ -456,7 +447,7 @@ balls = [apparatus.prop("BallLook%d" % i, "sphere", (0, 0, 0), (0.018, 0.018, 0.
                                 [0.75, 0.45, 0.25, 1]])]
 ball["children"] += balls
 ball["components"] = [c for c in ball["components"] if c["type"] not in ("MeshRenderer",)]
-next(c for c in ball["components"] if c["type"] == "CapsuleCollider").update(radius=0.015, height=0.03)
+component(ball, "CapsuleCollider").update(radius=0.015, height=0.03)
 # The sample's beaker plays on the stage's animator: it is poured into the cylinder, which fills.
 sample_beaker = O("SampleBeaker", apparatus.offered(NS + "interactionViscocity", "Pour"))
 apparatus.look(sample_beaker, "cylinder", (-0.22, 0.06, 0), (0.1, 0.06, 0.1), apparatus.GLASS)
@@ -584,9 +575,8 @@ walls = [apparatus.block("HangarWallBack", (0, 5, 12), (40, 10, 0.3), [0.7, 0.72
          apparatus.block("HangarWallRight", (18, 5, 0), (0.3, 10, 30), [0.7, 0.72, 0.75, 1]),
          apparatus.block("HangarRoof", (0, 10.1, 0), (40, 0.3, 30), [0.6, 0.62, 0.66, 1])]
 hangar_plane, hangar_wing = skydive.light_plane("HangarPlane", (2, 0, 2))
-hangar_cam = camera.stage("HangarCamera", (-9, 5, -12), (18, 35, 0))
+hangar_cam = camera.stage("HangarCamera", (-11, 5, -14), (18, 35, 0))
 hangar_rig = apparatus.group("HangarCameraRig", (2, 0, 2), [hangar_cam], comps=[{"type": NS + "CameraRotate"}])
-hangar_cam["transform"]["position"] = [-11, 5, -14]
 hangar = apparatus.group("Hanger", (200, 0, 0), [hangar_floor, *walls, hangar_plane, hangar_rig], active=True)
 
 ground = apparatus.prop("RunwayGround", "cube", (0, -0.1, 200), (200, 0.1, 600), [0.45, 0.62, 0.38, 1])
@@ -755,9 +745,8 @@ sky_side = sidepanel.side("SkyPanel", "In the sky", [altitude, *sky_rows, *sky_i
     **sidepanel.pairs([("SpeedQuestionButton", "FlyAgain", -250)])), 320)
 sq = ask("Sky", "At this altitude the air is thinner. What is the least speed (km/h) that "
                 "keeps the plane up?", "SpeedAnswer", ((140, -100), ui.T))
-ms = label("SpeedInMetres", "0 m/s", 22)
+ms = ui.at(label("SpeedInMetres", "0 m/s", 22), (30, -180), (220, 34), ui.TL)
 sq["panel"]["children"].append(ms)
-ui.lay(sq["panel"], {"SpeedInMetres": ((30, -180), (220, 34), ui.TL, ui.TL)})
 hint9 = card("SkyInstruction9", "Open the question, answer it, then press Close.", ((140, 40), ui.B))
 sky_canvas = screens.canvas("SkyCanvas", [sky_side, sq["panel"], hint9], sorting=2)
 SKY = NS + "SkyController"
@@ -1064,14 +1053,11 @@ bind(shell.labels_button, call(manager, NS + "UIManager", "ShowLabels"),
      call(label_hint, NS + "showlabelinstruction", "Showlabelclick"))
 VIEWS = {"Front": ((-0.15, 0.52, -1.15), (10, 0, 0)), "Left": ((-1.6, 0.7, 0), (12, 90, 0)),
          "Right": ((1.6, 0.7, 0), (12, -90, 0)), "Top": ((0, 2.2, 0), (88, 0, 0))}
-scene = shell.scene(controller, (0, 0.35, 0), VIEWS, extra=[help_canvas])
-tour_comp = next(c for o in scene["objects"] if o["name"] == "InstructionMode" for c in o["components"]
-                 if c["type"] == NS + "InstructionDataScript")
-tour_comp["labelInstruction"] = R(label_hint)
+scene = shell.scene(controller, (0, 0.35, 0), VIEWS, extra=[help_canvas],
+                    tour_fields={"labelInstruction": R(label_hint)})
 # The frame has bound the objective's and the tour's buttons; the pick hint's show and hide go after.
 for b, shown in ((shell.objective_next, True), (shell.tab_prefab, False), (shell.tour_btn, False)):
     component(b, "Button").setdefault("onClick", []).append(set_active(pick_hint, shown))
 # The tour's bubbles carry long steps (the laboratory's): a card tall enough for five lines.
-bubble_card = find(next(o for o in scene["objects"] if o["name"] == "Templates"), "WorldSpaceInstruction/Panel")
-bubble_card["rect"]["sizeDelta"] = [440, 170]
+find(shell.templates_, "WorldSpaceInstruction/Panel")["rect"]["sizeDelta"] = [440, 170]
 write_json(out_path(__file__, "Surface_Tension_Viscocity.json"), scene)

@@ -180,8 +180,10 @@ altitude_button = ui.button_at("AltitudeButton", "Altitude", ((-300, -90), (220,
 speed_button = ui.button_at("SpeedButton", "Speed", ((-30, -180), (200, 60), TR, TR), [u("SpeedAndTerminalVelocity")])
 mass_button = ui.button_at("MassButton", "Mass", ((300, 40), (200, 60), B, B), [u("MassChanger")])
 graph_button = ui.button_at("GraphButton", "Time-velocity graph", ((-30, 40), (320, 60), BR, BR), [u("SwapGraphViews")])
+keys_note = ui.notice("KeysNote", "Keys: J jumps, P opens the parachute, W dives, A and D turn",
+                      ((30, 180), (580, 44), BL, BL), (12, 4), 20, ui.YELLOW)
 ui_parent = ui.group("SidePanels", [force_panel, altitude_panel, speed_panel, mass_panel, force_button,
-                                    altitude_button, speed_button, mass_button, graph_button], active=False)
+                                    altitude_button, speed_button, mass_button, graph_button, keys_note], active=False)
 
 # Before the jump: the diver's mass, then Jump; the parachute's button comes below 1500 m.
 mass_buttons = [ui.button_at("Mass%d" % kg, "%d kg" % kg, ((20 + k * 180, 16), (160, 64), BL, BL),
@@ -256,9 +258,6 @@ graph_strip = ui.group("GraphStrip", [values, g_height, g_arrows], ((0, 0), (137
 # The strip first, so that the graph's ask to scroll, standing at the strip's left end, is drawn over it.
 graph_objects = ui.group("GraphView", [graph_strip, graph_ui, small_cam, templates])
 
-keys_note = ui.notice("KeysNote", "Keys: J jumps, P opens the parachute, W dives, A and D turn",
-                      ((30, 180), (580, 44), BL, BL), (12, 4), 20, ui.YELLOW)
-ui_parent["children"].append(keys_note)
 # ---- the guided mode ---------------------------------------------------------------------------------
 # Its button and exit, banner and objective, and a hint beside each control it frees in turn.
 guide = O("GuidedMode")

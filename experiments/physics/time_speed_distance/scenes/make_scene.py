@@ -86,10 +86,12 @@ traffic_extra = [school_bus, orange, black, ambulance, oncoming_start, reentry]
 
 # Each track: its road, start line, finish arch (at the length it is, in tens of metres) and trees.
 FINISH_LINE = dict(car_half=CAR_HALF, trigger="stopingTrigger")
-straight = track("StraightTrack", straight_pts, 3046, **FINISH_LINE)
+# The guided mode's hint zone: the first stretch of the straight road.
+self_zone = O("SelfDriveHintZone", [apparatus.box_collider((20, 6, 2), (0, 3, 0), trigger=True)], pos=(0, 0, 40),
+              tag="selfDriveInstructionTrigger")
+straight = track("StraightTrack", straight_pts, 3046, **FINISH_LINE, extra=[self_zone])
 traffic = track("StraightTrackWithTraffic", straight_pts, 3046, **FINISH_LINE, extra=traffic_extra, width=14.0)
 curvy = track("CurvyTrack", curvy_pts, 3165, **FINISH_LINE, x_at=curvy_x)
-hill = track("UpDownHillTrack", hill_pts, 3000, **FINISH_LINE, y_at=hill_height, collider=True)
 # The hill under its road: columns of grass down to the ground, each just under the road's lowest
 # point over it, so the sloping road lies on them.
 def under_road(z):
@@ -98,13 +100,9 @@ def under_road(z):
 
 hill_body = [apparatus.prop("HillBody%d" % k, "cube", (0, under_road(z) / 2, z), (40, under_road(z), 4.05), GRASS)
              for k, z in enumerate(range(52, 230, 4)) if under_road(z) > 0.2]
-hill["children"] += hill_body
+hill = track("UpDownHillTrack", hill_pts, 3000, **FINISH_LINE, y_at=hill_height, collider=True, extra=hill_body)
 for s in (straight, curvy, hill):
     s["active"] = False
-# The guided mode's hint zone: the first stretch of the straight road.
-self_zone = O("SelfDriveHintZone", [apparatus.box_collider((20, 6, 2), (0, 3, 0), trigger=True)], pos=(0, 0, 40),
-              tag="selfDriveInstructionTrigger")
-straight["children"].append(self_zone)
 
 ground = apparatus.prop("Ground", "cube", (0, -0.5, 150), (700, 1, 900), GRASS,
                         comps=[apparatus.box_collider()])
@@ -155,10 +153,8 @@ car["components"] += [
     own.comp("CarWithConstantSpeed", car=R(car), enabled=False),
     own.comp("PathFollower", paths=[R(p) for p in car_paths["children"]], pathNumber=0, duration=85,
              rampSeconds=8, enabled=False),
-    own.comp("CarControlCS", wheels={"wheelFL": R(colliders[0], "WheelCollider"),
-                                     "wheelFR": R(colliders[1], "WheelCollider"),
-                                     "wheelRL": R(colliders[2], "WheelCollider"),
-                                     "wheelRR": R(colliders[3], "WheelCollider")},
+    own.comp("CarControlCS", wheels={"wheel" + n: R(c, "WheelCollider")
+                                     for n, c in zip(("FL", "FR", "RL", "RR"), colliders)},
              tires={"wheelFL": R(pivots[0], "Transform"), "wheelFR": R(pivots[1], "Transform")},
              extraWheels=[R(colliders[2], "WheelCollider"), R(colliders[3], "WheelCollider")],
              extraWheelObjects=[R(pivots[2]), R(pivots[3])], DriveTrain="RWD", centerOfGravity=[0, 0.4, 0],
@@ -274,11 +270,9 @@ TICK_FONT, LABEL_ROW_STEP, CAPTION_FONT = 48, 50, 42
 
 def graph_panel(name, title, y_title, graph_comp, suffix):
     container = O("GraphContainer" + suffix, [{"type": "Image", "color": [0.16, 0.18, 0.24, 1]}], ui=True)
-    label_x, label_y = (O("LabelTemplate" + axis + suffix, [{"type": "Text", "text": "0", "fontSize": TICK_FONT,
-                                                             "color": list(ui.INK), "alignment": align}],
-                          active=False, ui=True) for axis, align in (("X", "MiddleCenter"), ("Y", "MiddleRight")))
-    dash_x = O("DashTemplateX" + suffix, [{"type": "Image", "color": list(ui.INK)}], active=False, ui=True)
-    dash_y = O("DashTemplateY" + suffix, [{"type": "Image", "color": list(ui.INK)}], active=False, ui=True)
+    label_x, label_y = (ui.text("LabelTemplate" + axis + suffix, "0", TICK_FONT, align=align, active=False)
+                        for axis, align in (("X", "MiddleCenter"), ("Y", "MiddleRight")))
+    dash_x, dash_y = (ui.paint(O("DashTemplate" + axis + suffix, active=False, ui=True), ui.INK) for axis in "XY")
     holder = O(name + "ButtonHolder", [], [ui.button(name + "Enlarge", "Enlarge", size=40)], ui=True)
     kids = [ui.text(name + "Title", title, 40), ui.text(name + "YTitle", y_title, CAPTION_FONT, align="MiddleLeft"),
             ui.text(name + "XTitle", "time (s)", CAPTION_FONT), container, label_x, label_y, dash_x,
@@ -372,10 +366,8 @@ SCREEN = {
     "SpeedDistancePanel": ((20, -310), (480, 560), TL, TL),
     "SpeedDistancePanel/DistanceLabel": ((16, -10), (260, 40), TL, TL),
     "SpeedDistancePanel/DistanceCovered": ((-16, -10), (180, 40), TR, TR),
-    "SpeedDistancePanel/TotalDistance": ((16, -56), (448, 40), TL, TL),
-    "SpeedDistancePanel/RemainingDistance": ((16, -100), (448, 40), TL, TL),
-    "SpeedDistancePanel/ETAText": ((16, -144), (448, 40), TL, TL),
-    "SpeedDistancePanel/ExpectedSpeed": ((16, -188), (448, 40), TL, TL),
+    **ui.in_line(["SpeedDistancePanel/" + n for n in ("TotalDistance", "RemainingDistance", "ETAText",
+                                                      "ExpectedSpeed")], (16, -56), (0, -44), (448, 40), TL),
     "SpeedDistancePanel/ProgressBar": ((16, -240), (448, 22), TL, TL),
     "SpeedDistancePanel/ProgressBar/ProgressFill": ui.FULL,
     "SpeedDistancePanel/Speedometer": ((0, 16), (340, 230), B, B),

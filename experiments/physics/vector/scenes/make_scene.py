@@ -8,7 +8,7 @@ resultant until they reach a bank. The river runs along +x; the boats cross towa
 against 1920 x 1080. This file holds only the bench's data.
 """
 from scenes import apparatus, camera, guidance, labels, out_path, river, screens, tour, ui, write_json
-from scenes.core import O, R, call, find
+from scenes.core import O, R, find
 from scenes.presses import on, press
 
 NS = "Vector."
@@ -58,12 +58,12 @@ woods = river.trees("Trees", [(-8, 13), (-2, 15), (6, 13.5), (13, 14.5), (20, 13
 Y = 0.9  # it is drawn this high over the water
 
 
-def letter(name, said, color, size=0.11):
+def letter(name, said, color, size=0.11, active=False):
     # A dark letter on a small white card lying just under it: it reads over the water, a line or a
     # boat passing beneath. The card's edge is the line's colour.
     card = apparatus.prop(name + "Card", "cube", (0, 0, 0.04), (0.62, 0.62, 0.01), ui.WHITE)
     edge = apparatus.prop(name + "Edge", "cube", (0, 0, 0.05), (0.7, 0.7, 0.01), color)
-    return labels.text3d(name, said, (0, Y, 0), size, labels.DARK_INK, font=48, rot=(90, 0, 0), active=False,
+    return labels.text3d(name, said, (0, Y, 0), size, labels.DARK_INK, font=48, rot=(90, 0, 0), active=active,
                          kids=[card, edge])
 
 
@@ -76,10 +76,8 @@ names = {"F1": letter("LabelForceOne", "F1", F1_COLOR), "F2": letter("LabelForce
          "R": letter("LabelResultant", "R", R_COLOR)}
 theta_arc = river.line("ThetaArc", ARC_COLOR, width=0.05, points=25)
 alpha_arc = river.line("AlphaArc", [0.85, 0.2, 0.7, 1], width=0.05, points=25)
-theta_letter = letter("ThetaLetter", "\u03b8", ARC_COLOR, 0.1)
-alpha_letter = letter("AlphaLetter", "\u03b1", [0.85, 0.2, 0.7, 1], 0.1)
-for o in (theta_letter, alpha_letter):
-    o["active"] = True
+theta_letter = letter("ThetaLetter", "\u03b8", ARC_COLOR, 0.1, True)
+alpha_letter = letter("AlphaLetter", "\u03b1", [0.85, 0.2, 0.7, 1], 0.1, True)
 arcs = O("AngleArcs", [], [theta_arc, alpha_arc, theta_letter, alpha_letter], active=False, pos=(0, Y, 0))
 diagram = O("VectorDiagram", [], list(lines.values()) + list(heads.values()) + list(names.values()) + [arcs])
 
@@ -98,14 +96,13 @@ def hint(name, said, where, button=None):
 warning = ui.notice("WarningMessage", "River is flowing.\nForce of River Current is 1000 N.",
                     ((0, -20), (640, 96), ui.T, ui.T), size=26, color=ui.PANEL)
 # White buttons: the chosen one is marked dark with a bold white caption, the other has a black one.
-flowing_btn, still_btn = (ui.button_at(name, caption, ((24, y), (340, 60), ui.TL, ui.TL), size=22, color=ui.WHITE)
+flowing_btn, still_btn = (ui.button_at(name, caption, ((24, y), (340, 60), ui.TL, ui.TL), size=22, color=ui.WHITE,
+                                       ink=ui.INK_BLACK)
                           for name, caption, y in (("FlowingRiverButton", "Boat on a flowing river", -150),
                                                    ("StillRiverButton", "Two boats and a raft", -220)))
-for b in (flowing_btn, still_btn):
-    find(b, b["name"] + "Text")["components"][0]["color"] = list(ui.INK_BLACK)
 
 # The readouts, a slot each; the flowing river's and the still river's rows share their slots.
-SLOT = lambda k: ((0, -60 - 46 * k), (-20, 44), (0, 1), ui.T, (1, 1))  # noqa: E731
+SLOT = lambda k, inset=-20: ((0, -60 - 46 * k), (inset, 44), (0, 1), ui.T, (1, 1))  # noqa: E731
 
 
 def labelled(name, label, said, k, active=True):
@@ -115,10 +112,7 @@ def labelled(name, label, said, k, active=True):
 
 
 def reading(name, said, k, active=True):
-    o = ui.text_at(name, said, SLOT(k), 24, align="MiddleLeft")
-    o["rect"]["sizeDelta"] = [-40, 44]
-    o["active"] = active
-    return o
+    return ui.text_at(name, said, SLOT(k, -40), 24, align="MiddleLeft", active=active)
 
 
 # In the diagram's order: F1 (the blue boat's, or the current's on the flowing river), then F2 (the red boat's).
@@ -203,8 +197,7 @@ cam = camera.main((3, 14.95, -6.4), (72, 0, 0), fov=60, background=[0.62, 0.8, 0
      "cameraZoomInOutSlider": R(zoom, "Slider"), "cameraZoomInButton": R(zoom_in, "Button"),
      "cameraZoomOutButton": R(zoom_out, "Button"), "mobileControlMessage": R(touch)},
     {"type": NS + "MouseCursor"}, switch])
-zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
-press(on(cam, NS + "MouseMovement"), (zoom_in, "CameraZoomIn"), (zoom_out, "CameraZoomOut"))
+camera.zoom_by(cam, NS, zoom, zoom_in, zoom_out, 0)
 press(on(cam, NS + "CameraSwitchVector"), *[(views[v], method) for v, method in (
     ("Front", "FrontCamera"), ("Left", "LeftView"), ("Right", "RightView"), ("Top", "TopView"))])
 
