@@ -7,10 +7,11 @@ surrogate mother and the cloned lamb. Back returns to the menu, Reset reloads th
 and zoom; guided mode leads through binary fission. This file holds only the scene's data."""
 
 from scenes import apparatus, camera, drawn_picture, out_path, sceneswitch, screens, tour, ui, write_json
-from scenes import geometry as g, meshes as M, micrographs as mg, orbiting
+from scenes import geometry as g, micrographs as mg, orbiting
 from scenes.animators import Anim, St, When
 from scenes.core import O, R, bind, call, component, set_active
 from scenes.curves import move, scale
+from scenes.props import made
 
 NS = "Reproduction_Module."
 Y = 0.95  # the samples' height, on their stand on the table
@@ -73,19 +74,17 @@ def sheep(name, pos, wool, face):
                                   (0.09, 0.06, 0.03), (0.09, 0.06, -0.03), (-0.14, 0.0, 0), (0.05, -0.03, 0.06),
                                   (0.05, -0.03, -0.06), (-0.06, -0.03, 0.06), (-0.06, -0.03, -0.06))]
     body = g.smooth_union(fleece, 0.025)
-    kids = [apparatus.prop(name + "Body", M.asset(g.implicit(body, (x, y + 0.22, z), reach=0.3), "sheep-fleece"),
-                           (0, 0, 0), (1, 1, 1), wool)]
+    kids = [made(name + "Body", g.implicit(body, (x, y + 0.22, z), reach=0.3), "sheep-fleece", color=wool)]
     head = g.smooth_union([g.ellipsoid_field((x + 0.2, y + 0.29, z), (0.05, 0.04, 0.035)),
                            g.ellipsoid_field((x + 0.245, y + 0.27, z), (0.035, 0.028, 0.026))], 0.02)
-    kids.append(apparatus.prop(name + "Head", M.asset(g.implicit(head, (x + 0.215, y + 0.28, z), reach=0.12),
-                                                      "sheep-head"), (0, 0, 0), (1, 1, 1), face))
+    kids.append(made(name + "Head", g.implicit(head, (x + 0.215, y + 0.28, z), reach=0.12), "sheep-head", color=face))
     for side in (-1, 1):
-        kids.append(apparatus.prop(name + "Ear%d" % side, M.asset(g.sweep(
-            [(x + 0.19, y + 0.31, z + side * 0.03), (x + 0.18, y + 0.305, z + side * 0.07)], 0.009), "sheep-ear"),
-            (0, 0, 0), (1, 1, 1), face))
+        kids.append(made(name + "Ear%d" % side, g.sweep([(x + 0.19, y + 0.31, z + side * 0.03),
+                                                        (x + 0.18, y + 0.305, z + side * 0.07)], 0.009), "sheep-ear",
+                         color=face))
     for k, (dx, dz) in enumerate(((-0.1, -0.045), (-0.1, 0.045), (0.1, -0.045), (0.1, 0.045))):
-        kids.append(apparatus.prop(name + "Leg%d" % k, M.asset(g.sweep([(x + dx, y + 0.16, z + dz), (x + dx, y, z + dz)],
-                                                                       0.013), "leg"), (0, 0, 0), (1, 1, 1), face))
+        kids.append(made(name + "Leg%d" % k, g.sweep([(x + dx, y + 0.16, z + dz), (x + dx, y, z + dz)], 0.013), "leg",
+                         color=face))
     return apparatus.group(name, (0, 0, 0), kids)
 
 
@@ -133,16 +132,15 @@ def petri_dish(name, x, floor):
     return apparatus.group(name, (x, 0, 0), [
         apparatus.barrel(name + "Stand", (0, (0.8 + base) / 2, 0), (0.16, (base - 0.8) / 2, 0.16),
                          [0.35, 0.37, 0.42, 1]),
-        apparatus.prop(name + "Glass", M.asset(glass, "petri-dish"), (0, 0, 0), (1, 1, 1), [0.85, 0.93, 1, 0.3]),
-        apparatus.prop(name + "Water", M.asset(water, "petri-dish-water"), (0, 0, 0), (1, 1, 1), POND_WATER)])
+        made(name + "Glass", glass, "petri-dish", color=[0.85, 0.93, 1, 0.3]),
+        made(name + "Water", water, "petri-dish-water", color=POND_WATER)])
 
 
 def amoeba_half(word, side):
     """One half of the amoeba (its own mesh, the nucleus in it): together the two make one amoeba
     spread on the dish's floor, its pseudopodia out all round; apart, two."""
     return apparatus.group("AmoebaHalf" + word, (0, 0, 0), [
-        apparatus.prop("Cytoplasm" + word, M.asset(amoeba_mesh(side), "amoeba-" + word.lower()), (0, 0, 0), (1, 1, 1),
-                       CYTOPLASM),
+        made("Cytoplasm" + word, amoeba_mesh(side), "amoeba-" + word.lower(), color=CYTOPLASM),
         apparatus.prop("Nucleus" + word, "sphere", (side * 0.012, 0.008, 0), (0.05, 0.026, 0.05), NUCLEUS)])
 
 

@@ -10,6 +10,7 @@ from scenes import growth, meshes as M, sceneswitch
 from scenes.animators import Anim, St, When
 from scenes.curves import turn
 from scenes.core import O, R, bind, call, component, set_active
+from scenes.props import made
 
 NS = "Reproduction_Module."
 PICTURES = "sprites/Reproduction_Module/"
@@ -103,11 +104,11 @@ def fertilisation():
     podium1 = apparatus.barrel("Podium1", (0.35, 0.82, 0.3), (0.24, 0.04, 0.24), [0.35, 0.37, 0.42, 1], active=False)
     # The glass alone is a pale outline against the wall: the culture fluid with the embryo in it is
     # what makes the tube one at a glance.
-    fluid = apparatus.prop("TestTubeFluid", M.asset(M.test_tube_contents(0.045, 0.34, 0.14), "test-tube-contents",
-                                                    "sphere"), (0, 0, 0), (1, 1, 1), [0.93, 0.55, 0.6, 1])
+    fluid = made("TestTubeFluid", M.test_tube_contents(0.045, 0.34, 0.14), "test-tube-contents",
+                 color=[0.93, 0.55, 0.6, 1], like="sphere")
     speck = apparatus.prop("TestTubeEmbryo", "sphere", (0, 0.06, 0), (0.035, 0.035, 0.035), [0.98, 0.88, 0.72, 1])
-    tube = apparatus.prop("TestTube", M.asset(M.test_tube(0.045, 0.34), "test-tube", "cylinder"), (0.35, 0.86, 0.3),
-                          (1, 1, 1), [0.85, 0.92, 0.98, 0.7], active=False)
+    tube = made("TestTube", M.test_tube(0.045, 0.34), "test-tube", (0.35, 0.86, 0.3), [0.85, 0.92, 0.98, 0.7],
+                active=False, like="cylinder")
     tube["children"] = [fluid, speck]
     tube["tag"] = "Testtube"
     tube["components"] += [{"type": "BoxCollider", "center": [0, 0.17, 0], "size": [0.12, 0.36, 0.12]},
