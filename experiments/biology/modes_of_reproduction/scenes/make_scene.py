@@ -475,7 +475,10 @@ veg_choice = [Btn(n, c, ((-340 + 340 * k, 130), (320, 64), ui.B, ui.B), color=[0
                                           ("RootChoice", "From a root (sweet potato)")))]
 veg_hint = ui.notice("VegHint", "Choose a part of a plant below, then click it on the bench to let it grow. Click "
                      "the new shoot when it appears.", ((0, 210), (1100, 70), ui.B, ui.B), size=24)
-veg_screen = ui.group("VegetativeActivity", [veg_hint] + veg_choice + back_and_reset("Veg", [], []), active=False)
+veg_manager = O("VegetativePropagation")
+veg_do = ns.on(veg_manager, "VegitativePropogation")
+veg_screen = ui.group("VegetativeActivity", [veg_hint] + veg_choice + back_and_reset(
+    "Veg", [veg_do("GoBack")], [veg_do("ResetVegetativePropogation")]), active=False)
 veg_highlights = [bleaf, potato, sweet, new_leaf, new_potato, new_sweet]
 for shoot in (new_leaf, new_potato, new_sweet):
     # The new shoot's plant pulses and is outlined whole while it waits for its click.
@@ -485,7 +488,7 @@ for shoot in (new_leaf, new_potato, new_sweet):
                                            renderer=R(leaf_, "MeshRenderer")))
         leaf_["components"].append({"type": "MeshOutline", "enabled": False})
     shoot["components"].append(ns.comp("OutlineManager"))
-veg_manager = O("VegetativePropagation", [ns.comp(
+veg_manager["components"].append(ns.comp(
     "VegitativePropogation", active=R(veg_screen), parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB],
     leafSetup=R(leaf_setup), stemSetup=R(stem_setup), rootSetup=R(root_setup), leaf=R(leaf_setup, "Animator"),
     stem=R(stem_setup, "Animator"), root=R(root_setup, "Animator"), bropleaf=R(bleaf, "BoxCollider"),
@@ -495,12 +498,9 @@ veg_manager = O("VegetativePropagation", [ns.comp(
     resetAnimLeaf=R(leaf_setup, NS + "AnimationReset"), resetAnimPotato=R(stem_setup, NS + "AnimationReset"),
     resetAnimSweetPotato=R(root_setup, NS + "AnimationReset"), childTabs=[R(b) for b in asexual_buttons],
     titles=[R(t) for t in veg_titles], labelsBtn=R(veg_labels_btn),
-    highlights=[R(x, "MeshOutline") for x in veg_highlights])])
-veg_do = ns.on(veg_manager, "VegitativePropogation")
+    highlights=[R(x, "MeshOutline") for x in veg_highlights]))
 for b, m in zip(veg_choice, ("OnClickLeaf", "OnClickStem", "OnClickRoot")):
     bind(b, veg_do(m))
-bind(veg_screen["children"][4], veg_do("GoBack"))
-bind(veg_screen["children"][5], veg_do("ResetVegetativePropogation"))
 screen_kids += [veg_screen] + veg_titles + [veg_labels_btn, leaf_model[1], stem_model[1], root_model[1]]
 world_kids += [leaf_setup, stem_setup, root_setup, leaf_model[0], stem_model[0], root_model[0], veg_manager]
 
@@ -621,9 +621,10 @@ sporangium_title = title("SporangiumTitle", "Bread mould (Rhizopus) up close")
 spore_labels_btn = labels_button("SporeLabelsButton", [sporangium_labels])
 spore_hint = ui.notice("SporeHint", "Click the bread, or the spray bottle, to see what happens.",
                        ((0, 140), (900, 70), ui.B, ui.B), size=24)
-spore_screen = ui.group("SporeActivity", [spore_hint] + back_and_reset("Spore", [], []), active=False)
 spore_manager = O("SporeFormation")
 spore_do = ns.on(spore_manager, "SporeFormation")
+spore_screen = ui.group("SporeActivity", [spore_hint] + back_and_reset(
+    "Spore", [spore_do("GoBack")], [spore_do("ResetSporeFormation")]), active=False)
 SPORE_CARDS = [("Moist bread", "A slice of bread is moistened and kept in a warm, dark place for two or three days.",
                 "SporeNext1", "Next", "OnNext"),
                ("Mould grows", "White cottony threads cover the bread: the mould Rhizopus. The small black dots are "
@@ -644,8 +645,6 @@ spore_manager["components"].append(ns.comp(
     mold1=MOULDS[0], mold2=MOULDS[1], mold3=MOULDS[2], scene2=R(bread_scene2, NS + "AnimationReset"),
     scene3=R(bread_scene3, NS + "AnimationReset"), sporangiumModel=R(sporangium_model),
     sporangiumTitle=R(sporangium_title), labelsBtn=R(spore_labels_btn), breadPos=R(s1_plate), platePos=R(dropper)))
-bind(spore_screen["children"][1], spore_do("GoBack"))
-bind(spore_screen["children"][2], spore_do("ResetSporeFormation"))
 screen_kids += [spore_screen] + spore_titles + [sporangium_title, spore_labels_btn] + spore_cards
 world_kids += [bread_scene1, bread_scene2, bread_scene3, sporangium_model, spore_manager]
 
