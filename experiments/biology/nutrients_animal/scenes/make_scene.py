@@ -8,7 +8,8 @@ import math
 
 from scenes import apparatus, camera as views, film, geometry, labels, out_path, screens, tour, ui
 from scenes import meshes as M, orbiting, write_json
-from scenes.core import O, R, bind, bind_each, call, set_active
+from scenes.animators import Picked
+from scenes.core import O, R, bind, call, set_active
 from scenes.curves import colour, move, pour, scale, show, turn
 
 NS = "NutrientsAnimal."
@@ -24,18 +25,11 @@ TABS = [("IodineTest", "Iodine test"), ("HumanDigestion", "Human digestion"), ("
 
 
 def con_animator(name, states, enabled=True, param="con", start=-1):
-    """An animator driven by the integer `param` (at `start` first): `states` maps a value to (state
-    name, length, curves); each value plays its state from any other."""
-    st = [{"name": "Idle", "length": 1}] + [{"name": state, "length": length, "curves": list(curves)}
-                                            for state, length, curves in states.values()]
-    tr = [{"from": "AnyState", "to": state, "conditions": [{"mode": "Equals", "parameter": param, "threshold": value}]}
-          for value, (state, _, _) in states.items()]
-    a = {"type": "Animator", "runtimeAnimatorController": {
-        "name": name, "parameters": [{"name": param, "type": "Int", "defaultInt": start}],
-        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": st, "transitions": tr}]}}
-    if not enabled:
-        a["enabled"] = False
-    return a
+    """An animator driven by the integer `param` (at `start` first), resting in Idle: `states` maps a
+    value to (state name, length, curves); each value plays its state from any other."""
+    return Picked(name, param, {v: {"name": state, "length": length, "curves": list(curves)}
+                                for v, (state, length, curves) in states.items()},
+                  "Idle", [{"name": "Idle", "length": 1}], start, enabled)
 
 
 def box(center, size, enabled=True):
@@ -572,8 +566,7 @@ def natural_indicator():
                                 "Activity": R(gm, NS + "ActivitiesGM")})
     gm["components"] = [{"type": NS + "ActivitiesGM", "BeakerMAT": R(liquid, "MeshRenderer"),
                          "Hibiscus": R(hibiscus, NS + "HighlighterFlower"), "Lily": R(lily, NS + "HighlighterFlower"),
-                         "Blue": R(bottles[0], NS + "HighliterBottle"), "Red": R(bottles[1], NS + "HighliterBottle"),
-                         "Yellow": R(bottles[2], NS + "HighliterBottle")}]
+                         **{name: R(b, NS + "HighliterBottle") for (name, _, _), b in zip(BOTTLES, bottles)}}]
     hint = ui.notice("IndicatorHint", "Click a bottle to colour the beaker (its colour shows 4.5 s later), then "
                      "click a flower: its petals take the beaker's colour.", ((0, -110), (1000, 80), ui.T, ui.T),
                      size=24)

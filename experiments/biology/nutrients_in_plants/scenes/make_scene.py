@@ -11,9 +11,9 @@ import math
 
 from scenes import apparatus, camera as views, geometry, labels, out_path, pointers, screens
 from scenes import tour, ui, write_json
+from scenes.animators import Picked
 from scenes.core import O, R, bind, call, set_active
 from scenes.curves import move, scale, turn
-from scenes.kit import anim
 from scenes.namespace import Namespace
 from scenes.props import particles
 
@@ -196,12 +196,9 @@ for k in (7, 8, 9):
 
 def numbered(name, clips):
     """A set-up's animator: clip k, (length, curves, events), plays when "SeqNum" is k."""
-    states = [{"name": "S%d" % k, "length": length, "curves": curves,
-               "events": [{"time": t, "functionName": f} for t, f in events]} for k, (length, curves, events) in
-              clips.items()]
-    return anim(name, states, params=[{"name": SEQ, "type": "Int"}], idle=False, default="S0", enabled=False,
-                transitions=[{"from": "AnyState", "to": "S%d" % k, "conditions": [
-                    {"mode": "Equals", "parameter": SEQ, "threshold": k}]} for k in clips])
+    return Picked(name, SEQ, {k: {"name": "S%d" % k, "length": length, "curves": curves,
+                                  "events": [{"time": t, "functionName": f} for t, f in events]}
+                              for k, (length, curves, events) in clips.items()}, "S0", enabled=False)
 
 
 setup_anim = numbered("CO2Setup", CLIPS)
