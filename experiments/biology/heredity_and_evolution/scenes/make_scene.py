@@ -611,10 +611,9 @@ def main():
                                (0, -200), (290, 290), C)]
     animal_buttons = [Box("Animal%s" % a, SHEET, (-620, 250 - 80 * i), (220, 64),
                           [ui.fill(ui.text("Animal%sText" % a, a, size=22))], tap=True) for i, a in enumerate(animals)]
-    right_marks = [Box("Right" + a, RIGHT_MARK, (-480, 250 - 80 * i), (36, 36), active=False)
-                   for i, a in enumerate(animals)]
-    wrong_marks = [Box("Wrong" + a, WRONG_MARK, (-430, 250 - 80 * i), (36, 36), active=False)
-                   for i, a in enumerate(animals)]
+    right_marks, wrong_marks = ([Box(mark + a, look, (x, 250 - 80 * i), (36, 36), active=False)
+                                 for i, a in enumerate(animals)]
+                                for mark, look, x in (("Right", RIGHT_MARK, -480), ("Wrong", WRONG_MARK, -430)))
     matching = Btn("Matching", "Same plan as our arm", (-60, -130), (360, 64), GREEN)
     not_matching = Btn("NotMatching", "Not the same plan", (340, -130), (360, 64), RED)
     ho_submit = Btn("OrgansSubmit", "Submit", (0, 70), anchor=B)

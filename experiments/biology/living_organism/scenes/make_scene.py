@@ -9,12 +9,12 @@ stage's floor and wall, every child, organism and habitat made as smooth meshes,
 against 1920 x 1080.
 """
 from scenes import apparatus, camera as views, camera_card, geometry as g, mcq, screens, ui
-from scenes import habitats as H, meshes as M, out_path, pointers, tour, write_json
+from scenes import habitats as H, out_path, pointers, tour, write_json
 from scenes.core import O, R, bind, set_active
 from scenes.emitters import particles
 from scenes.infopanels import titled
 from scenes.namespace import Namespace
-from scenes.props import hidden
+from scenes.props import hidden, made
 import shapes as S
 
 NS = "LivingOrganism."
@@ -122,10 +122,8 @@ desert_bg = hidden(group("DesertBackground", (0, 0, 0), [
     H.dune("DuneLeft", (-6, 0.02, 4), (3.5, 1.2, 1.8)), H.dune("DuneRight", (5.5, 0.02, 4.5), (4, 1.5, 2)),
     H.dune("DuneMiddle", (0, 0.02, 5), (3, 0.8, 1.2))]))
 DESERT_SPOT = (0, 0.02, -1.5)
-camel_pic = collider(H.camel("CamelPicture", (-4.2, 0.02, 1.0), 0.9), (3.0, 2.6, 1.0), (-0.3, 1.2, 0))
-cactus_pic = collider(H.cactus("CactusPicture", (4.4, 0.02, 1.5), 0.9), (1.4, 2.0, 0.6), (0, 1.0, 0))
-for p in (camel_pic, cactus_pic):
-    p["active"] = False
+camel_pic = hidden(collider(H.camel("CamelPicture", (-4.2, 0.02, 1.0), 0.9), (3.0, 2.6, 1.0), (-0.3, 1.2, 0)))
+cactus_pic = hidden(collider(H.cactus("CactusPicture", (4.4, 0.02, 1.5), 0.9), (1.4, 2.0, 0.6), (0, 1.0, 0)))
 
 
 def ring(name):
@@ -183,8 +181,8 @@ def shop_inside(name, wall, items):
         corner = group(name + who + "Corner", (0, 0, 0), [rail] + clothes + [plain] + dressed, active=not girl)
         corners[who] = (corner, rail, clothes, plain, dressed)
     arrow = hidden(group(name + "Arrow", (0, 0, 0), [
-        prop(name + "ArrowHead", M.asset(g.revolve([(0, 0), (0.16, 0.3), (0, 0.3)], 24).outward(), "arrow-head"),
-             (0, 1.45, 0.3), (1, 1, 1), YELLOW),
+        made(name + "ArrowHead", g.revolve([(0, 0), (0.16, 0.3), (0, 0.3)], 24).outward(), "arrow-head", (0, 1.45, 0.3),
+             YELLOW),
         plate(name + "ArrowWords", "Click me!", (0, 1.95, 0.3), 0.22, YELLOW, [0.1, 0.1, 0.1, 1])]))
     inside = hidden(group(name, (0, 0, -2.0), rooms + [mirror, corners["Boy"][0], corners["Girl"][0], arrow]))
     return inside, corners, mirror, arrow
@@ -334,16 +332,13 @@ TEXTS = {"Camel": "The camel lives in the hot, dry desert. It can go for days wi
          "Hyacinth": "The water hyacinth floats on lakes and ponds. Click a yellow dot."}
 MODEL_TEXTS = {k: Notice(k + "Text", w, ((0, 24), (900, 110), ui.B, ui.B), size=24, active=False)
                for k, w in TEXTS.items()}
-backs = {k: back(k + "Back") for k in ("Camel", "Cactus", "Bear", "Pine", "Water", "Hyacinth", "Aquatic", "Ocean",
-                                      "Lake")}
-backs["Aquatic"]["children"][0]["components"][0]["text"] = "Back to habitats"
 # A model's way out says where it leads: a bare "Back" beside the app's own Back reads as leaving the lab.
 # The water's views (the ocean, the lake, and the octopus, coral and hyacinth models) all lead back
 # to its choice of ocean or lake, under the chooser's "Water".
-for k, words in (("Camel", "Back to the desert"), ("Cactus", "Back to the desert"), ("Bear", "Back to the mountain"),
-                 ("Pine", "Back to the mountain"), ("Water", "Back to the water"), ("Hyacinth", "Back to the water"),
-                 ("Ocean", "Back to the water"), ("Lake", "Back to the water")):
-    backs[k]["children"][0]["components"][0]["text"] = words
+backs = {k: back(k + "Back", words) for k, words in (
+    ("Camel", "Back to the desert"), ("Cactus", "Back to the desert"), ("Bear", "Back to the mountain"),
+    ("Pine", "Back to the mountain"), ("Water", "Back to the water"), ("Hyacinth", "Back to the water"),
+    ("Aquatic", "Back to habitats"), ("Ocean", "Back to the water"), ("Lake", "Back to the water"))}
 
 labels_button = Btn("LabelButton", "Hide Labels", ((-24, 24), (240, 64), ui.BR, ui.BR), size=26)
 reset_view = Btn("ResetView", "Front view", ((-280, 24), (220, 64), ui.BR, ui.BR), size=26)

@@ -11,7 +11,7 @@ from scenes import geometry as g, micrographs as mg, orbiting
 from scenes.animators import Anim, St, When
 from scenes.core import O, R, bind, call, component, set_active
 from scenes.curves import move, scale
-from scenes.props import made
+from scenes.props import hidden, made
 
 NS = "Reproduction_Module."
 Y = 0.95  # the samples' height, on their stand on the table
@@ -195,16 +195,14 @@ def asexual():
     # cell it grew from.
     white, black = sheep("WhiteGoat", (-0.55, 0.8, 0), WHITE_WOOL, WHITE_FACE), sheep("BlackGoat", (0.3, 0.8, 0),
                                                                                    GREY_WOOL, BLACK_FACE)
-    mother = sheep("SurrogateMother", (-0.55, 0.8, 0), [0.8, 0.74, 0.62, 1], BLACK_FACE)
-    mother["active"] = False
-    lamb = sheep("Lamb", (0.05, 0.8, -0.1), WHITE_WOOL, WHITE_FACE)
+    mother = hidden(sheep("SurrogateMother", (-0.55, 0.8, 0), [0.8, 0.74, 0.62, 1], BLACK_FACE))
+    lamb = hidden(sheep("Lamb", (0.05, 0.8, -0.1), WHITE_WOOL, WHITE_FACE))
     lamb["transform"].update(scale=[0.6, 0.6, 0.6], position=[0.0, 0.32, 0.0])
-    lamb["active"] = False
     white_btn = ui.button_at("WhiteGoatButton", "Take a cell of the white sheep", ((-300, 130), (420, 64), ui.B, ui.B),
                              size=24)
     black_btn = ui.button_at("BlackGoatButton", "Take an egg of the black-faced sheep", ((300, 130), (420, 64), ui.B, ui.B),
                              size=24)
-    goat_buttons = ui.group("GoatButtons", [white_btn, black_btn])
+    goat_buttons = ui.group("GoatButtons", [white_btn, black_btn], active=False)
     white_marker = O("WhiteGoatPlace", pos=(-0.5, 0.8, 0))
     black_marker = O("BlackGoatPlace", pos=(0.35, 0.8, 0))
     cloning = O("Cloning", [{"type": NS + "TopicActivity"}], [white, black, mother, lamb, white_marker, black_marker],
@@ -357,7 +355,6 @@ def asexual():
          "refInstraction": R(guide, NS + "Instruction_"), "_Instruction": R(manager, "InstructionsManager")},
         {"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs]}]
 
-    goat_buttons["active"] = False
     bind(about, call(guide, chain, "Display_asexual"))
     screen = ui.canvas("Canvas", [title, heading, menu, info, binary_eye, budding_eye, goat_buttons,
                                   binary_view, budding_view, anim1, back, reset, views, zoom_label,
