@@ -172,11 +172,8 @@ def dropper():
 BENCH_VIEWS = {"Front": ((0, 0.5, -0.9), (22, 0, 0)), "Left": ((-0.85, 0.45, 0.05), (22, 90, 0)),
                "Right": ((0.85, 0.45, 0.05), (22, -90, 0)), "Top": ((0, 1.05, -0.18), (78, 0, 0))}
 TOUR_ORANGE = (0.62, 0.3, 0.02, 1)
-LESSON = {"leftClickI": ("Press Left to see the bench from the left.", None),
-          "frontClickI": ("Press Front to come back to the front.", None),
-          "camZoomClickI": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
-          "camOrbitClickI": ("Drag on the bench to turn round it.", "Turn"),
-          "cubeClickI": ("That is the camera. Leave the tour to start the iodine test.", None)}
+LESSON = tour.camera_words("the bench", last="That is the camera. Leave the tour to start the iodine test.",
+                           by_hint=True)
 
 
 def camera_controls(bench_cam, switch_holder, tour_holder):

@@ -526,11 +526,8 @@ def common_scene():
                      ui.WHITE, False, ((0, 170), (1100, 230), ui.B, ui.B))
 
     # The camera lesson of the organism modules.
-    hints = tour.lesson({"leftClickI": ("Press Left to see the town from the left.", None),
-                         "frontClickI": ("Press Front to come back to the front.", None),
-                         "camZoomClickI": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
-                         "camOrbitClickI": ("Drag on the town to turn round it.", "Turn"),
-                         "cubeClickI": ("That is the camera. Leave the tour and open a case.", None)},
+    hints = tour.lesson(tour.camera_words("the town", last="That is the camera. Leave the tour and open a case.",
+                                          by_hint=True),
                         text=lambda name, said, active=True: ui.text(name, said, size=26, active=active),
                         button=lambda name, said: ui.legible_tints(ui.button(name, said, color=ORANGE)),
                         color=ui.YELLOW)
