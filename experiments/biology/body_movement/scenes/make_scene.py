@@ -161,7 +161,7 @@ def target_ball(name, pos, color, comps=(), rot=(0, 180, 0)):
                  comps=comps)
 
 
-def ik_model(name, rot, fields, extra=()):
+def ik_model(name, rot, fields):
     body, bones, stand_ = standing(name, rot=rot)
     avatar = {"type": "HumanoidAvatar", "lookAtMaxAngle": 60}
     for key in ("LeftUpperArm", "LeftLowerArm", "LeftHand", "RightUpperArm", "RightLowerArm", "RightHand",

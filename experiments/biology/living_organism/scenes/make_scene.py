@@ -540,7 +540,7 @@ for o in (d_boy, d_boy_ring, d_girl, d_girl_ring):
          desertBck=R(desert_back), shopOutside=R(d_front), **SHOP_OUTSIDE_HIDES)
 
 
-def wire_shop(inside, corners, front, arrow, select_kind, exit_obj, exit_kind, back_obj, mountain_buttons):
+def wire_shop(inside, corners, front, arrow, select_kind, exit_obj, exit_kind, back_obj):
     """A shop's door, its costumes and its dressed children, wired to the habitat's shop exit."""
     door = front["children"][3]
     boy_corner, boy_rail, boy_clothes, boy_plain, boy_dressed = corners["Boy"]
@@ -550,21 +550,18 @@ def wire_shop(inside, corners, front, arrow, select_kind, exit_obj, exit_kind, b
          desertShopItemsOff=[R(d) for d in boy_dressed + girl_dressed] + [R(arrow)], boy0=R(boy_corner),
          girl0=R(girl_corner), GetBoy=T(boy_fig, "boy"))
     collider(door, (1, 1, 1), (0, 0, 0))
+    # The desert's costumes know their way back as the camel's, the mountain's as the bear's.
+    back_field = "camelBck" if select_kind == "ClothSelectButton" else "bearBck"
     for d in boy_dressed + girl_dressed:
-        if select_kind == "ClothSelectButton":
-            comp(d, select_kind, shopExit=T(exit_obj, exit_kind), charachters=[R(boy_plain), R(girl_plain)],
-                 camelBck=R(back_obj))
-        else:
-            comp(d, select_kind, shopExit=T(exit_obj, exit_kind), charachters=[R(boy_plain), R(girl_plain)],
-                 bearBck=R(back_obj))
-    return door, boy_clothes, girl_clothes, boy_dressed, girl_dressed, boy_rail, girl_rail
+        comp(d, select_kind, shopExit=T(exit_obj, exit_kind), charachters=[R(boy_plain), R(girl_plain)],
+             **{back_field: R(back_obj)})
+    return boy_clothes, girl_clothes, boy_dressed, girl_dressed, boy_rail, girl_rail
 
 
-d_door, d_bclothes, d_gclothes, d_bdressed, d_gdressed, d_brail, d_grail = wire_shop(
-    d_inside, d_corners, d_front, d_arrow, "ClothSelectButton", shop_exits, "desertShopExit", backs["Camel"], False)
-m_door, m_bclothes, m_gclothes, m_bdressed, m_gdressed, m_brail, m_grail = wire_shop(
-    m_inside, m_corners, m_front, m_arrow, "ClothSelectButtonMountain", shop_exits, "MountainShopExit", backs["Bear"],
-    True)
+d_bclothes, d_gclothes, d_bdressed, d_gdressed, d_brail, d_grail = wire_shop(
+    d_inside, d_corners, d_front, d_arrow, "ClothSelectButton", shop_exits, "desertShopExit", backs["Camel"])
+m_bclothes, m_gclothes, m_bdressed, m_gdressed, m_brail, m_grail = wire_shop(
+    m_inside, m_corners, m_front, m_arrow, "ClothSelectButtonMountain", shop_exits, "MountainShopExit", backs["Bear"])
 desert_select = T(d_bdressed[0], "ClothSelectButton")
 mountain_select = T(m_bdressed[0], "ClothSelectButtonMountain")
 for clothes, gclothes, bdressed, gdressed, brail, grail, mirror in (

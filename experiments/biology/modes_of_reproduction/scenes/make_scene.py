@@ -21,7 +21,7 @@ from scenes.props import ellipsoid, hidden, made, particles, unit_part
 
 NS = "Modes_Of_Reproduction."
 ns = Namespace(NS)
-prop, group = apparatus.prop, apparatus.group
+group = apparatus.group
 TOP = 0.8  # the table's top
 SOIL = [0.36, 0.24, 0.14, 1]
 CLAY = [0.72, 0.38, 0.22, 1]

@@ -148,7 +148,7 @@ over_dish = (TRIPOD[0] - 0.12, GAUZE + 0.3, TRIPOD[2])
 jar_lift = (POT2[0], 0.44, POT2[2])  # its rim just over the plant's top
 
 
-def pour(name, rest, over, tilt, event):
+def pour(name, over, tilt, event):
     p = START[name][0]
     return ([move(name, (0, p), (0.6, (p[0], 0.35, p[2])), (1.2, over), (2.4, over), (3.0, (p[0], 0.35, p[2])),
                   (3.5, p)),
@@ -180,8 +180,8 @@ CLIPS = {
         [(1.5, "IncrementNumber")]),
     # The burner slides under the tripod.
     6: (1.2, [move("Burner", (0, at("Burner")), (1.2, TRIPOD))], [(1.2, "IncrementNumber")]),
-    7: (3.5,) + pour("Alcohol", at("Alcohol"), over_dish, -70, "AlcoholPlay"),
-    8: (3.5,) + pour("Water", at("Water"), over_dish, -70, None),
+    7: (3.5,) + pour("Alcohol", over_dish, -70, "AlcoholPlay"),
+    8: (3.5,) + pour("Water", over_dish, -70, None),
     # The dropper over the dish: iodine drops on the leaves.
     9: (2.6, [move("Dropper", (0, at("Dropper")), (0.6, (at("Dropper")[0], 0.3, at("Dropper")[2])),
                    (1.0, (dish_up[0], GAUZE + 0.08, dish_up[2])), (1.8, (dish_up[0], GAUZE + 0.08, dish_up[2])),
