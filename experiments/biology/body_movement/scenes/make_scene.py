@@ -11,7 +11,7 @@ import functools
 
 from scenes import apparatus, camera as views, curves as C, drawn_picture, labels, out_path, tour, ui, write_json
 from scenes import camera_card, geometry as g, kit, screens, skeleton as S
-from scenes.core import O, R, bind, set_active
+from scenes.core import O, R, bind, refs, set_active
 from scenes.namespace import Namespace
 from scenes.props import hidden, made
 
@@ -528,12 +528,12 @@ frame["components"] += [
     ns.comp("ButtonsScript",
             hs_child_btn=R(hs_row), jc_child_btn=R(jc_row), hs_parent_btn=R(hs_parent), jc_parent_btn=R(jc_parent),
             human_skeleton_obj=R(human_skeleton), joints_main_obj=R(joints_set), jc_skeleton_obj=R(labelled),
-            joints_children=[R(s) for s in joint_screens], hs_drop_down=R(drop_down),
-            hs_Childbuttons=[R(b, "Button") for b in move_btns], jc_Childbuttons=[R(jc_types, "Button"),
+            joints_children=refs(joint_screens), hs_drop_down=R(drop_down),
+            hs_Childbuttons=refs(move_btns, "Button"), jc_Childbuttons=[R(jc_types, "Button"),
                                                                                   R(jc_play, "Button")],
-            joint_Labels=[R(lb) for lb in joint_labels], playgroundScreen=R(playground), mainQuizScreen=R(quiz_menu),
+            joint_Labels=refs(joint_labels), playgroundScreen=R(playground), mainQuizScreen=R(quiz_menu),
             questionsHolderScreen=R(questions_holder), quiz1=R(quiz_parts[0][0]), quiz2=R(quiz_parts[1][0]),
-            quiz3=R(quiz_parts[2][0]), quizBtns=[R(b, "Button") for b in quiz_btns],
+            quiz3=R(quiz_parts[2][0]), quizBtns=refs(quiz_btns, "Button"),
             autofillBtns=[R(p[3], "Button") for p in quiz_parts], retryBtns=[R(p[4], "Button") for p in quiz_parts],
             nextBtns=[R(p[5], "Button") for p in quiz_parts], chemLab=R(chem_lab), bioLab=R(bio_lab),
             backBtn=R(back, "Button"), backFirstScreenB=R(leave_holder["children"][0], "Button"),

@@ -10,7 +10,7 @@ import math
 
 from scenes import apparatus, camera as camera_views, curves, kit, orbiting, out_path, tour, ui
 from scenes import drawn_picture, write_json
-from scenes.core import O, R, bind, bind_each, call, set_active
+from scenes.core import O, R, bind, bind_each, call, refs, set_active
 from scenes.materials import material
 from scenes.namespace import Namespace
 
@@ -119,11 +119,6 @@ def Page(name, title, kids=()):
 def Said(name, title, words, buttons):
     """A page that says `words` (its text "<name>Text") over its `buttons`."""
     return Page(name, title, [Txt(name + "Text", words, (0, 60))] + list(buttons))
-
-
-def refs(objects, comp=None):
-    """References to each of `objects` (or to its component `comp`)."""
-    return [R(o, comp) for o in objects]
 
 
 def Own(o, type_name):

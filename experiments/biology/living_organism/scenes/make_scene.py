@@ -10,7 +10,7 @@ against 1920 x 1080.
 """
 from scenes import apparatus, camera as views, camera_card, geometry as g, mcq, screens, ui
 from scenes import habitats as H, out_path, pointers, tour, write_json
-from scenes.core import O, R, bind, set_active
+from scenes.core import O, R, bind, refs, set_active
 from scenes.emitters import particles
 from scenes.infopanels import titled
 from scenes.namespace import Namespace
@@ -507,9 +507,9 @@ comp(frame, "Guidancetext", modelGuideTxt=R(model_hint))
 insbg = O("InstructionBackground", active=False)
 comp(frame, "LivingOrgIns", InsBg=R(insbg))
 comp(frame, "InsManager", GetSlider=slider, labelBtn=R(model_controls))
-comp(frame, "InfoPanelList", camelInfo=[R(p) for p in camel_panels], cactusLabelInfo=[R(p) for p in cactus_panels],
-     poralBearLabelInfo=[R(p) for p in bear_panels], pineTreeLabelInfo=[R(p) for p in pine_panels],
-     hyacinthLabelInfo=[R(p) for p in hya_panels], octopusLabelInfo=[R(p) for p in octo_panels])
+comp(frame, "InfoPanelList", camelInfo=refs(camel_panels), cactusLabelInfo=refs(cactus_panels),
+     poralBearLabelInfo=refs(bear_panels), pineTreeLabelInfo=refs(pine_panels),
+     hyacinthLabelInfo=refs(hya_panels), octopusLabelInfo=refs(octo_panels))
 comp(habitat_c, "habitat", boy_=R(boy_fig), girl_=R(girl_fig), boyBtn=R(boy_fig, "Button"),
      girlBtn=R(girl_fig, "Button"), habi=R(pager_next, "Button"), instruction=R(instruction), desert_=R(desert_tile),
      mountain=R(mountain_tile), sea=R(sea_tile), desertTitle=R(desert_title), mounTitle=R(mountain_title),
@@ -522,7 +522,7 @@ comp(girl_fig, "girl", girlImg=R(girl_ring), instruction=R(instruction), boy_=R(
 bind(girl_fig, ns.call(girl_fig, "girl", "girlTrue"))
 
 # The desert.
-comp(d_speech, "SpeechBubble", text=[R(p) for p in d_pages], spechBubble=R(d_speech))
+comp(d_speech, "SpeechBubble", text=refs(d_pages), spechBubble=R(d_speech))
 comp(desert_tile, "desert", habiGuideText=R(habi_hint), dsert=R(desert_tile), sea=R(sea_tile), mountain=R(mountain_tile), bck=R(tab_row),
      childTab=R(tab_row), desrtTitle=R(desert_title), mounTitle=R(mountain_title), aquaTitle=R(aqua_title),
      desertBg=R(desert_bg), bckDesert1=R(desert_back), camel_=R(camel_pic), cactus_=R(cactus_pic),
@@ -546,8 +546,8 @@ def wire_shop(inside, corners, front, arrow, select_kind, exit_obj, exit_kind, b
     boy_corner, boy_rail, boy_clothes, boy_plain, boy_dressed = corners["Boy"]
     girl_corner, girl_rail, girl_clothes, girl_plain, girl_dressed = corners["Girl"]
     comp(door, "clothShopInside", shopInside=R(inside), shopOutside=R(front),
-         desertShopItems=[R(c) for c in boy_clothes + girl_clothes] + [R(boy_plain), R(girl_plain)],
-         desertShopItemsOff=[R(d) for d in boy_dressed + girl_dressed] + [R(arrow)], boy0=R(boy_corner),
+         desertShopItems=refs(boy_clothes + girl_clothes) + [R(boy_plain), R(girl_plain)],
+         desertShopItemsOff=refs(boy_dressed + girl_dressed) + [R(arrow)], boy0=R(boy_corner),
          girl0=R(girl_corner), GetBoy=T(boy_fig, "boy"))
     collider(door, (1, 1, 1), (0, 0, 0))
     # The desert's costumes know their way back as the camel's, the mountain's as the bear's.
@@ -683,7 +683,7 @@ bind(ink_button, ns.call(octo_pic, "octopus", "inkSpreadPlay"))
 comp(coral_pic, "coral", coralModel=R(coral_model), coralInfo=R(coral_info), coralInfoBtn=R(coral_info_btns),
      coralImg=R(coral_pic), underwaterBg=R(underwater), octopusImg=R(octo_pic), lakeBck=R(backs["Ocean"]),
      quitBtn=R(backs["Water"]), coralTitle=R(TITLES["Coral"]), camel_=CAMEL_REF, GetSlider=slider)
-comp(coral_info, "coralInfoManager", coralInfo=[R(p) for p in coral_pages], nxtButton=R(coral_next, "Button"),
+comp(coral_info, "coralInfoManager", coralInfo=refs(coral_pages), nxtButton=R(coral_next, "Button"),
      bckBttn=R(coral_prev, "Button"))
 cim = ns.on(coral_info, "coralInfoManager")
 bind(coral_next, cim("increamentInfo"), cim("buttonSwitch"))
@@ -695,13 +695,13 @@ comp(rooted_hya, "hyacinthModel", hyacinthImg=R(floating_hya), hyacinthImg2=R(la
 bind(backs["Hyacinth"], ns.call(rooted_hya, "hyacinthModel", "hyacinthModelFalse"), CLOSE_PANELS)
 
 # The living-organisms part.
-comp(living_part, "QuesManager", questions=[R(p) for p in pages], count=-1)
+comp(living_part, "QuesManager", questions=refs(pages), count=-1)
 qmgr = ns.on(living_part, "QuesManager")
 bind(pager_next, qmgr("nextQues"))
 bind(pager_prev, qmgr("lastQues"))
 comp(quiz_c, "Reproduction", reproductionQuiz=R(repro_quiz), respirationQuiz=R(resp_quiz), reproInfo=R(repro_info),
      resInfo=R(resp_info), childTab=R(child_tab), parentTab=R(tab_row), slider=R(living_hint),
-     showAnswersTab=R(repro_grid), showAnswersTab2=R(resp_grid), ques=[R(p) for p in pages],
+     showAnswersTab=R(repro_grid), showAnswersTab2=R(resp_grid), ques=refs(pages),
      GetQuizUI=T(repro_quiz, "QuizUI"), GetQuizManager=T(repro_quiz, "QuizManager"))
 rep = ns.on(quiz_c, "Reproduction")
 bind(quiz_repro_btn, ns.call(frame, "UIManager", "QuizPress"), rep("reproductionQuizTrue"), set_active(quiz_board, True),

@@ -9,7 +9,7 @@ import math
 from scenes import apparatus, camera as views, film, geometry, labels, out_path, screens, tour, ui
 from scenes import meshes as M, orbiting, write_json
 from scenes.animators import Picked
-from scenes.core import O, R, bind, call, set_active
+from scenes.core import O, R, bind, call, refs, set_active
 from scenes.curves import colour, move, pour, scale, show, turn
 
 NS = "NutrientsAnimal."
@@ -425,8 +425,8 @@ def human_digestion():
     screen = ui.canvas("DigestionCanvas", [hint, stage_panel, popup, liver_info, start, prev, nxt, reset, watch,
                                            video_panel])
 
-    controller = O("Digestion", [{"type": NS + "HumanDigestion", "Carbohdrates": [R(o) for o in carbs],
-                                  "Fat": [R(o) for o in fats], "Protien": [R(o) for o in proteins],
+    controller = O("Digestion", [{"type": NS + "HumanDigestion", "Carbohdrates": refs(carbs),
+                                  "Fat": refs(fats), "Protien": refs(proteins),
                                   "HumanDigestionAnimation": R(model, "Animator"), "camPopUP": R(popup)}])
     liver["components"].append({"type": NS + "HumanHighlighter", "enabled": False,
                                 "rendererd": R(liver, "MeshRenderer"), "EnableObjects": [R(liver_info)]})
@@ -594,8 +594,8 @@ def frame(activities):
     title = ui.text_at("Title", TITLE, ((-30, -24), (460, 56), ui.TR, ui.TR), size=34, align="MiddleRight")
     bar = ui.canvas("TabCanvas", tabs + [title], sorting=5)
     switcher = O("Activities", [{"type": "Controller"}], activities)
-    select = O("TabBar", [{"type": NS + "ButtonSelect", "Button": [R(t, "Image") for t in tabs]},
-                          {"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs],
+    select = O("TabBar", [{"type": NS + "ButtonSelect", "Button": refs(tabs, "Image")},
+                          {"type": NS + "UIManager", "tabularButtons": refs(tabs, "Button"),
                            "activities": R(switcher)}])
     for i, t in enumerate(tabs):
         bind(t, call(select, NS + "ButtonSelect", "SelectButton", i))

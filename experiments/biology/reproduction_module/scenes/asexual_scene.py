@@ -9,7 +9,7 @@ and zoom; guided mode leads through binary fission. This file holds only the sce
 from scenes import apparatus, camera, drawn_picture, out_path, sceneswitch, screens, tour, ui, write_json
 from scenes import geometry as g, micrographs as mg, orbiting
 from scenes.animators import Anim, St, When
-from scenes.core import O, R, bind, call, component, set_active
+from scenes.core import O, R, bind, call, component, refs, set_active
 from scenes.curves import move, scale
 from scenes.props import hidden, made
 
@@ -303,9 +303,9 @@ def asexual():
     bind(budding_eye, set_active(budding_view, True), set_active(budding_eye, False),
          call(guide, chain, "I_EyeButton2"))
     slides = O("StageSliders", [{"type": NS + "SliderScript", "mainSlider1": R(b_slider, "Slider"),
-                                 "panels1": [R(p) for p in b_pics], "discriptions1": [R(t) for t in b_texts],
-                                 "mainSlider2": R(y_slider, "Slider"), "panels2": [R(p) for p in y_pics],
-                                 "discriptions2": [R(t) for t in y_texts]}])
+                                 "panels1": refs(b_pics), "discriptions1": refs(b_texts),
+                                 "mainSlider2": R(y_slider, "Slider"), "panels2": refs(y_pics),
+                                 "discriptions2": refs(y_texts)}])
     for nxt, prev, k, more in ((b_next, b_prev, 1, ""), (y_next, y_prev, 2, "2")):
         bind(nxt, call(slides, NS + "SliderScript", "valueIncreace%d" % k), call(guide, chain, "I_NextButton" + more))
         bind(prev, call(slides, NS + "SliderScript", "valueDecreace%d" % k), call(guide, chain, "I_Previous" + more))
@@ -321,7 +321,7 @@ def asexual():
         bind(btn, call(egg, NS + "EggReleaseControl", "ReleaseEgg"), call(guide, chain, step), set_active(btn, False))
     story["components"].append({"type": NS + "wait_for_second", "anim1Panel": R(anim1), "newAnimPanel": R(new_panel),
                                 "heading": R(heading), "animPanel": R(anim_panel), "animPanel4": R(panel4),
-                                "playPause": [R(play), R(pause)], "Messages": [R(m) for m in messages],
+                                "playPause": [R(play), R(pause)], "Messages": refs(messages),
                                 "goat1": R(white), "goat2": R(black), "goat1Button": R(white_btn),
                                 "goat2Button": R(black_btn), "goat1Placeholder": R(white_marker),
                                 "goat2PlaceHolder": R(black_marker), "cameraViewButtons": R(views),
@@ -353,7 +353,7 @@ def asexual():
          "resetButton": R(reset, "Button"), "WGoat": R(white_btn, "Button"), "BGoat": R(black_btn, "Button"),
          "tubeButton": R(tube_btn, "Button"), "doneButton": R(done_btn, "Button"),
          "refInstraction": R(guide, NS + "Instruction_"), "_Instruction": R(manager, "InstructionsManager")},
-        {"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs]}]
+        {"type": NS + "UIManager", "tabularButtons": refs(tabs, "Button")}]
 
     bind(about, call(guide, chain, "Display_asexual"))
     screen = ui.canvas("Canvas", [title, heading, menu, info, binary_eye, budding_eye, goat_buttons,

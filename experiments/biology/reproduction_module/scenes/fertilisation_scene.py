@@ -9,7 +9,7 @@ from scenes import anatomy, apparatus, camera, drawn_picture, out_path, screens,
 from scenes import growth, meshes as M, sceneswitch
 from scenes.animators import Anim, St, When
 from scenes.curves import turn
-from scenes.core import O, R, bind, call, component, set_active
+from scenes.core import O, R, bind, call, component, refs, set_active
 from scenes.props import made
 
 NS = "Reproduction_Module."
@@ -220,8 +220,8 @@ def fertilisation():
                                    "resetButton": R(reset), "backButton": R(back), "pauseBtn": R(ivf_pause),
                                    "playBtn": R(ivf_play), "instructionBtn": R(ivf_hint), "rawImage": R(dish_picture), "big2": R(big2),
                                    "discriptionText": R(description), "testTube": R(tube, "MeshRenderer"),
-                                   "text1": [R(o) for o in texts[0]], "text2": [R(o) for o in texts[1]],
-                                   "text3": [R(o) for o in texts[2]], "videoPanel": R(ivf_video, NS + "videoScript"),
+                                   "text1": refs(texts[0]), "text2": refs(texts[1]),
+                                   "text3": refs(texts[2]), "videoPanel": R(ivf_video, NS + "videoScript"),
                                    "testTubeVideoPosition": [0.35, 0.86, 0.3],
                                    # The tube is made at its real size: shown at a fifth of it, it was a
                                    # splinter on its podium.

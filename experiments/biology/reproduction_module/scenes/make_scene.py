@@ -11,7 +11,7 @@ the explorer's data; the pieces are the scene library's.
 """
 from scenes import apparatus, camera, labels, out_path, screens, tour, ui, write_json
 from scenes import geometry as g, meshes as M, orbiting, sceneswitch
-from scenes.core import O, R, bind, bind_each, call, component, set_active
+from scenes.core import O, R, bind, bind_each, call, component, refs, set_active
 from scenes.props import made
 
 NS = "Reproduction_Module."
@@ -422,7 +422,7 @@ def main():
         own = [o] if turns else []
         return own + [n for kid in o["children"] for n in names(kid)]
     explorer["components"].append({"type": NS + "LabelsLookAtCamera", "target": R(cam, "Transform"),
-                                   "allLbls": [R(n, "Transform") for n in names(male) + names(female)]})
+                                   "allLbls": refs(names(male) + names(female), "Transform")})
 
     screen = ui.canvas("Canvas", [title, parents, children, back, reset, show_labels, views, zoom_label,
                                   zoom, zoom_in, zoom_out, guidance] + guided.screen)

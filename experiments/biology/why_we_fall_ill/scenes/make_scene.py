@@ -8,7 +8,7 @@ guided tour of cards. Laid out against 1920 x 1080; every picture is drawn here.
 
 from scenes import camera as views, camera_card, drawn_picture, out_path, tour, ui
 from scenes import neighbourhood as S, screens, write_json
-from scenes.core import O, R, bind, component, set_active
+from scenes.core import O, R, bind, component, refs, set_active
 from scenes.namespace import Namespace
 from scenes.tickbox import tick_box
 import pictures as P
@@ -396,14 +396,14 @@ def case_scene(c):
                 HintDoneBtn=R(hint_done, "Button"), Dirty1Btn=R(first_dirty, "Button"), backBtn=R(back, "Button"),
                 resetBtn=R(reset, "Button"), case1TopicBtn=R(topic, "Button"))])
     hints = O("Assessment", [
-        ns.comp("Hint", cleanButtons=[R(b, "Button") for b in clean_btns], dirtyButtons=[R(b, "Button") for b in dirty_btns],
-                highlightObjects=[R(b, NS + "HighlightScript") for b in blinkers],
-                sceneHightlightObjects=[R(m) for m in marks]),
+        ns.comp("Hint", cleanButtons=refs(clean_btns, "Button"), dirtyButtons=refs(dirty_btns, "Button"),
+                highlightObjects=refs(blinkers, NS + "HighlightScript"),
+                sceneHightlightObjects=refs(marks)),
         ns.comp("UI_Manager", O1=R(todo[0]), O2=R(todo[1]), O3=R(todo[2]), I1=R(done[0]), I2=R(done[1]),
                 I3=R(done[2]), nextButton=R(next_btn), hintButton=R(hint_btn),
                 **{"Toggle%d" % k: R(toggles["Toggle%d" % k], "Toggle") for k in (1, 2, 3, 4)},
                 **{"Toggle1%d" % k: R(toggles["Toggle2%d" % k], "Toggle") for k in (1, 2, 3, 4)},
-                **{c["images"]: [R(i, "Image") for i in item_images],
+                **{c["images"]: refs(item_images, "Image"),
                    c["scripts"]: [R(i, NS + "HighlightScript") if i in blinkers else None for i in item_images]})])
     bm = ns.on(frame, "BackButton")
     imc = ns.on(frame, "Instruction_Manager")
