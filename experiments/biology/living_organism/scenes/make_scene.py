@@ -439,13 +439,9 @@ QUIZZES = {
                         ("An earthworm breathes through its...", ["nose", "lungs", "mouth", "moist skin"], 4)])}
 
 
-def quiz(key):
-    """A quiz of `QUIZZES` on the board, its right answers in green."""
-    return mcq.board(ns, key, *QUIZZES[key], color=GREEN)
-
-
-repro_quiz, repro_info, repro_grid = quiz("Reproduction")
-resp_quiz, resp_info, resp_grid = quiz("Respiration")
+# Each quiz on the board, its right answers in green.
+repro_quiz, repro_info, repro_grid = mcq.board(ns, "Reproduction", *QUIZZES["Reproduction"], color=GREEN)
+resp_quiz, resp_info, resp_grid = mcq.board(ns, "Respiration", *QUIZZES["Respiration"], color=GREEN)
 quiz_back = back("QuizBack", "Leave the quiz")
 quizzes = ui.group("Quizzes", [Panel("QuizBoard", [repro_quiz, resp_quiz], color=[1, 1, 1, 0.95],
                                      where=((0, -30), (1240, 800), ui.C, ui.C))])

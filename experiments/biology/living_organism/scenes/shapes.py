@@ -135,11 +135,9 @@ def garment_outline(kind):
     return [(-0.14, 0.3), (0.14, 0.3), (0.4, 0.12), (0.36, -0.25), (-0.36, -0.25), (-0.4, 0.12)]
 
 
-def garment(name, kind, color, pos, comps=(), active=True):
+def garment(name, kind, color, pos):
     """A costume hanging from the rail on its hanger, facing the student; it is what the student clicks."""
-    body = made(name, g.extruded(garment_outline(kind), 0.05), "garment-" + kind, pos, color, active=active,
-                like="cube")
-    body["components"] += list(comps)
+    body = made(name, g.extruded(garment_outline(kind), 0.05), "garment-" + kind, pos, color, like="cube")
     body["children"].append(apparatus.rod(name + "Hook", (0, 0.3, 0), (0, 0.42, 0), 0.008, [0.5, 0.5, 0.55, 1]))
     return body
 

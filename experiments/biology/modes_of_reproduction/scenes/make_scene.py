@@ -724,12 +724,12 @@ def planaria_mesh(u0=0.0, u1=1.0, length=0.42):
     return body
 
 
-def planaria(name, pos, u0=0.0, u1=1.0, color=PLANARIA, active=True):
-    o = made(name, planaria_mesh(u0, u1), "planaria", pos, color, active=active)
-    if u0 < 0.05:
-        for side in (-1, 1):
-            o["children"].append(made(name + "Eye" + ("L" if side < 0 else "R"), ellipsoid((0.004, 0.003, 0.004)),
-                                      "eyespot", (0.17, 0.009, side * 0.016), [0.05, 0.05, 0.05, 1]))
+def planaria(name, pos):
+    """A whole planaria with its two eyespots."""
+    o = made(name, planaria_mesh(), "planaria", pos, PLANARIA)
+    for side in (-1, 1):
+        o["children"].append(made(name + "Eye" + ("L" if side < 0 else "R"), ellipsoid((0.004, 0.003, 0.004)),
+                                  "eyespot", (0.17, 0.009, side * 0.016), [0.05, 0.05, 0.05, 1]))
     return o
 
 

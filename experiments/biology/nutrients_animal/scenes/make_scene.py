@@ -307,13 +307,11 @@ PATH = {"mouth": (0, 0.72, -0.06), "pipe": (0, 0.5, -0.01), "stomach": (0.05, 0.
         "small": (0, 0.25, -0.04), "large": (0, 0.07, -0.02)}
 
 
-def organ(name, mesh, label, colour, comps=(), active=True):
+def organ(name, mesh, label, colour):
     lo, hi = mesh.bounds()
     centre = tuple((a + b) / 2 for a, b in zip(lo, hi))
     size = tuple(max(b - a, 1e-3) for a, b in zip(lo, hi))
-    o = apparatus.shaped(name, mesh, label, centre, size, colour, like="sphere", active=active)
-    o["components"] += list(comps)
-    return o
+    return apparatus.shaped(name, mesh, label, centre, size, colour, like="sphere")
 
 
 def body_model():

@@ -23,26 +23,18 @@ PINK, FLESH, RED = [0.93, 0.6, 0.62, 1], [0.9, 0.72, 0.62, 1], [0.78, 0.3, 0.32,
 TUBE, GLAND, YELLOW = [0.45, 0.6, 0.9, 1], [0.8, 0.55, 0.4, 1], [0.95, 0.85, 0.45, 1]
 
 
-def organ(name, mesh, label, color, parent, caption, at, kids=(), to=None, points_to=None):
+def organ(name, mesh, label, color, parent, caption, at, to=None, points_to=None):
     """A clickable organ part: its mesh (made at its place), the part's light and click
     (`ObjectClick` on the level `parent`), and its name beside it (`at`) when given: on the display
-    board's face, with a leader line to the organ's point `to`, when that is given; in the zoomed-in
-    organ's view, with a leader line to its point `points_to`, when that is given."""
+    board's face with a leader line to the organ's point `to`, or in the zoomed-in organ's view with
+    one to its point `points_to`."""
     part = made(name, mesh, label, color=color)
     part["components"].insert(0, {"type": NS + "ObjectClick", "parent": R(parent)})
     part["components"].append({"type": "MeshCollider"})
-    part["children"] += list(kids)
     tag = None
     if caption:
-        tag = (board_name(name + "Name", caption, at, to) if to else
-               organ_name(name + "Name", caption, at, points_to) if points_to else
-               side_label(name + "Name", caption, at))
+        tag = board_name(name + "Name", caption, at, to) if to else organ_name(name + "Name", caption, at, points_to)
     return part, tag
-
-
-def side_label(name, caption, at, size=0.012):
-    """A name beside the model: on its right side it starts at `at`, on its left it ends there."""
-    return labels.ink(name, caption, at, size, anchor="MiddleLeft" if at[0] > 0 else "MiddleRight")
 
 
 # The display board behind the systems (in the biology room, which stands 0.9 m back): its face, 2 cm
@@ -74,10 +66,11 @@ def in_organ_view(p):
 
 
 def organ_name(name, caption, at, to, view=in_organ_view):
-    """A name beside the zoomed-in organ (`side_label`) with a leader line from its end next to the
-    organ to the organ's point `to`: beside the cut-open organ a name alone left the student guessing
-    which coil or swelling it meant. The line lies in the world's space (`view` takes a point there),
-    so the name turning to the camera leaves it on the part."""
+    """A name beside the zoomed-in organ (on its right side it starts at `at`, on its left it ends
+    there) with a leader line from its end next to the organ to the organ's point `to`: beside the
+    cut-open organ a name alone left the student guessing which coil or swelling it meant. The line
+    lies in the world's space (`view` takes a point there), so the name turning to the camera leaves
+    it on the part."""
     start = (at[0] - 0.012 if at[0] > 0 else at[0] + 0.012, at[1], at[2])
     leader = apparatus.line(name + "Leader", [view(start), view(to)], labels.DARK_INK, 0.003)
     return labels.ink(name, caption, at, 0.012, anchor="MiddleLeft" if at[0] > 0 else "MiddleRight", kids=[leader])

@@ -175,10 +175,6 @@ def chain_panel(name, kids, color=(0.97, 0.97, 0.95, 1)):
     return Panel(name, kids, list(color), False, PANEL_AT)
 
 
-def toggle(name, caption, group, where):
-    return ui.rect(tick_box(name, caption, words=(30, 64), tick=NAVY, group=group), *where)
-
-
 def question(prefix, said, options, marks_by_option, y, toggles_out, marks_out, index_names):
     """A question over its four options (two rows of two); beside each wrong option its red mark."""
     group = O(prefix + "Options", [{"type": "ToggleGroup", "allowSwitchOff": True}], [], ui=True)
@@ -186,7 +182,8 @@ def question(prefix, said, options, marks_by_option, y, toggles_out, marks_out, 
     for k, words in enumerate(options):
         col, row = k % 2, k // 2
         x, oy = 20 + col * 570, -56 - row * 66
-        t = toggle(prefix + "Option%d" % (k + 1), words, group, ((x, oy), (460, 56), ui.TL, ui.TL))
+        t = ui.rect(tick_box(prefix + "Option%d" % (k + 1), words, words=(30, 64), tick=NAVY, group=group), (x, oy),
+                    (460, 56), ui.TL, ui.TL)
         kids.append(t)
         toggles_out[index_names[k]] = t
         mark_name = marks_by_option.get(k + 1)
