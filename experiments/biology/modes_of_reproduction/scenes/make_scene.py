@@ -819,8 +819,7 @@ for c, (caption, pieces) in enumerate(CUTS):
         CARD, False, ((0, 110), (640, 200), ui.B, ui.B))
     ns.add(panel, "SliderScriptForPlanaria", mainSlider1=R(bar, "Slider"), panels1=refs(stages),
            discriptions1=refs(words))
-    bind(down, ns.call(panel, "SliderScriptForPlanaria", "valueDecreace1"))
-    bind(up, ns.call(panel, "SliderScriptForPlanaria", "valueIncreace1"))
+    bind_each((down, up), panel, NS + "SliderScriptForPlanaria", ("valueDecreace1", "valueIncreace1"))
     cut_sliders.append(panel)
     cut_btns.append(Btn("CutButton%d" % (c + 1), caption, ((-450 + 300 * c, 110), (280, 60), ui.B, ui.B),
                         [regen_do("ClickCut%d" % (c + 1))], active=False))

@@ -12,7 +12,7 @@ import math
 from scenes import apparatus, camera as views, geometry, labels, out_path, pointers, screens
 from scenes import tour, ui, write_json
 from scenes.animators import Picked
-from scenes.core import O, R, bind, call, refs, set_active
+from scenes.core import O, R, bind, bind_each, call, refs, set_active
 from scenes.curves import move, scale, turn
 from scenes.namespace import Namespace
 from scenes.props import particles
@@ -525,8 +525,7 @@ for b, screen_call in zip(child_btns + [hetero_btn, sapro_btn], ("Water_Screen",
                                                                   "Chlorophyll_Screen", "Heterotroph_Screen",
                                                                   "Saprotroph_Screen")):
     bind(b, call(managers, NS + "ButtonsScript", screen_call), set_active(back_btn, True))
-bind(back_btn, call(managers, NS + "BackScript", "BackFunc"))
-bind(reset_btn, call(managers, NS + "BackScript", "ResetFunc"))
+bind_each((back_btn, reset_btn), managers, NS + "BackScript", ("BackFunc", "ResetFunc"))
 for p in guidance_panels:
     bind(p["children"][1], call(managers, NS + "ButtonsScript", "GuidanceFalse"))
 

@@ -295,13 +295,12 @@ def asexual():
                                      call(yeast, NS + "Budding", "returnAnim")])
 
     # The samples and the story wired.
-    for sample, kind, eye in ((amoeba, "Binary", binary_eye), (yeast, "Budding", budding_eye)):
+    for sample, kind, eye, view, step in ((amoeba, "Binary", binary_eye, binary_view, "I_EyeButton"),
+                                          (yeast, "Budding", budding_eye, budding_view, "I_EyeButton2")):
         sample["components"].insert(0, {"type": NS + kind, "eyeButton": R(eye), "_Sample": R(sample),
                                         "_Instruction": R(manager, "InstructionsManager"),
                                         "refInstraction": R(guide, NS + "Instruction_")})
-    bind(binary_eye, set_active(binary_view, True), set_active(binary_eye, False), call(guide, chain, "I_EyeButton"))
-    bind(budding_eye, set_active(budding_view, True), set_active(budding_eye, False),
-         call(guide, chain, "I_EyeButton2"))
+        bind(eye, set_active(view, True), set_active(eye, False), call(guide, chain, step))
     slides = O("StageSliders", [{"type": NS + "SliderScript", "mainSlider1": R(b_slider, "Slider"),
                                  "panels1": refs(b_pics), "discriptions1": refs(b_texts),
                                  "mainSlider2": R(y_slider, "Slider"), "panels2": refs(y_pics),

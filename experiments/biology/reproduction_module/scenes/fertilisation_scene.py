@@ -139,10 +139,9 @@ def fertilisation():
                          size=26, active=False)
     freeze = O("VideoControl", [{"type": NS + "VideoPlayerInitControl"}])
     # One of the two at a time, as the video stands: Pause while it plays, Play while it is paused.
-    bind(ivf_pause, call(freeze, NS + "VideoPlayerInitControl", "ScenePause"), set_active(ivf_pause, False),
-         set_active(ivf_play, True))
-    bind(ivf_play, call(freeze, NS + "VideoPlayerInitControl", "ScenePlay"), set_active(ivf_play, False),
-         set_active(ivf_pause, True))
+    control = NS + "VideoPlayerInitControl"
+    for shown, other, method in ((ivf_pause, ivf_play, "ScenePause"), (ivf_play, ivf_pause, "ScenePlay")):
+        bind(shown, call(freeze, control, method), set_active(shown, False), set_active(other, True))
     ivf_mothers, ivf_weeks = [], []
     for k in range(5):
         x = -640 + 260 * k

@@ -8,7 +8,7 @@ guided tour of cards. Laid out against 1920 x 1080; every picture is drawn here.
 
 from scenes import camera as views, camera_card, drawn_picture, out_path, tour, ui
 from scenes import neighbourhood as S, screens, write_json
-from scenes.core import O, R, bind, component, refs, set_active
+from scenes.core import O, R, bind, bind_each, component, refs, set_active
 from scenes.namespace import Namespace
 from scenes.tickbox import tick_box
 import pictures as P
@@ -543,8 +543,7 @@ def common_scene():
                 Guidance_Panel=R(guidance), objective=R(camera_tour.objective))])
     for k, b in enumerate(case_btns):
         bind(b, ns.call(frame, "UI_ChangingScenes", "SceneCase%d" % (k + 1)))
-    bind(help_btn, ns.call(frame, "Instruction_Manager", "GuidancePanel"))
-    bind(help_ok, ns.call(frame, "Instruction_Manager", "CloseGuidancePanel"))
+    bind_each((help_btn, help_ok), frame, NS + "Instruction_Manager", ("GuidancePanel", "CloseGuidancePanel"))
     tour_obj = camera_tour.script(O("InstructionDataScript"), NS)
     scene = {"objects": [cam, views.sun(), target_o, world, switch, canvas, frame, tour_obj] + event_system() +
              list(poses.values())}
