@@ -1,5 +1,6 @@
-"""Animators driven by bool parameters, in the shape the engine's animator reads: states with
-their clip's length, events and curves, and transitions on a bool being set or cleared."""
+"""Animators driven by bool parameters (or one int that picks the state), in the shape the engine's
+animator reads: states with their clip's length, events and curves, and transitions on a bool being
+set or cleared."""
 
 
 def Anim(name, bools, states, transitions, default="Idle"):
@@ -41,3 +42,17 @@ def Toggle(name, param, on_state, off_state="Idle", on_len=1, events=(), curves=
     `back`) when cleared."""
     return Anim(name, [param], [St(off_state, off_len, curves=back), St(on_state, on_len, events, curves)],
                 [When(off_state, on_state, param), When(on_state, off_state, param, False)], off_state)
+
+
+def Picked(name, param, states, default, first=(), start=None, enabled=True):
+    """An animator whose int `param` picks the state it plays, from any state: `states` maps each value
+    to its state record, `first` are states no value picks (a resting Idle), `start` the parameter's
+    first value where it has one; one not `enabled` waits for the bench to switch it on."""
+    a = Anim(name, [], list(first) + list(states.values()), [
+        {"from": "AnyState", "to": s["name"], "conditions": [{"mode": "Equals", "parameter": param, "threshold": v}]}
+        for v, s in states.items()], default)
+    a["runtimeAnimatorController"]["parameters"] = [dict({"name": param, "type": "Int"},
+                                                         **({} if start is None else {"defaultInt": start}))]
+    if not enabled:
+        a["enabled"] = False
+    return a

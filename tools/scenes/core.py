@@ -46,6 +46,11 @@ def R(o, comp=None):
     return r
 
 
+def refs(objects, comp=None):
+    """References to each of `objects` (or to its component `comp`), in order."""
+    return [R(o, comp) for o in objects]
+
+
 def call(target, comp, method, arg=None, *more):
     """A persistent call: `method` of `target`'s component `comp`, with no argument, one, or one per
     parameter of a method of several (`call(o, "T", "SetBoth", True, 2)` writes "arguments")."""

@@ -8,7 +8,7 @@ on their paths). `ns` is the module's `Namespace`: its classes are named with it
 import math
 
 from . import apparatus, kit, ui
-from .core import O, R
+from .core import O, R, refs
 from .curves import move, show
 from .magnets import POLE_S, horseshoe
 
@@ -34,10 +34,6 @@ def move_between(start, end):
     """A clip's curves that move its part from `start` to `end`."""
     return [move("", (0, start), (1, end))]
 
-
-
-def refs(objects):
-    return [R(o) for o in objects]
 
 # ---- the circuit benches (bench-local: the table top at y 0) ----
 

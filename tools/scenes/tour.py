@@ -433,15 +433,17 @@ OBJECTIVE_SHAPES = {
 }
 
 
-def camera_words(seen, dragged=None, last="That is the camera. Leave the tour to start the lab."):
-    """The camera lesson's hints as the camera tours word them, by key: (words, the caption of the
-    button that takes the step, or None). `seen` is what the left view shows, `dragged` what the
-    student drags on to turn round it (`seen` unless told), `last` the closing hint."""
-    return {"left": ("Press Left to see %s from the left." % seen, None),
-            "front": ("Press Front to come back to the front.", None),
-            "zoom": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
-            "orbit": ("Drag on %s to turn round it." % (dragged or seen), "Turn"),
-            "cube": (last, None)}
+def camera_words(seen, dragged=None, last="That is the camera. Leave the tour to start the lab.", by_hint=False):
+    """The camera lesson's hints as the camera tours word them, by key (or, `by_hint`, by the lesson's
+    hint names, as `lesson` takes them): (words, the caption of the button that takes the step, or
+    None). `seen` is what the left view shows, `dragged` what the student drags on to turn round it
+    (`seen` unless told), `last` the closing hint."""
+    words = {"left": ("Press Left to see %s from the left." % seen, None),
+             "front": ("Press Front to come back to the front.", None),
+             "zoom": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
+             "orbit": ("Drag on %s to turn round it." % (dragged or seen), "Turn"),
+             "cube": (last, None)}
+    return dict(zip(HINTS, words.values())) if by_hint else words
 
 
 class CameraTour:

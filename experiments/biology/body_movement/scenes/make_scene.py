@@ -10,10 +10,10 @@ the skeletons made as smooth meshes on their stands, a screen laid out against 1
 import functools
 
 from scenes import apparatus, camera as views, curves as C, drawn_picture, labels, out_path, tour, ui, write_json
-from scenes import camera_card, geometry as g, meshes as M, screens, skeleton as S
-from scenes.core import O, R, bind, set_active
+from scenes import camera_card, geometry as g, kit, screens, skeleton as S
+from scenes.core import O, R, bind, refs, set_active
 from scenes.namespace import Namespace
-from scenes.props import hidden
+from scenes.props import hidden, made
 
 NS = "Body_Movement."
 ns = Namespace(NS)
@@ -128,9 +128,7 @@ CLIP_LENGTHS = {"neck_clip": 4, "shoulder_clip": 4, "elbows_clip": 3, "wrist_cli
 
 
 def animator(name, states):
-    return {"type": "Animator", "runtimeAnimatorController": {
-        "name": name, "layers": [{"name": "Base Layer", "defaultState": "Default",
-                                  "states": [state("Idle", 0.1)] + states}]}}
+    return kit.anim(name, [state("Idle", 0.1)] + states, default="Default", idle=False)
 
 
 skel1, bones1, stand1 = standing("SkeletonModel1", [animator("SkeletonModel1", MOVES1), ns.comp("AnimationResetScript")])
@@ -147,8 +145,8 @@ def joint_label(name, words, at, tip, screen):
     """A joint's label on the labelled skeleton: its words on a plate beside the skeleton, a thin line
     to the joint, and the click area in its children that opens the joint's screen."""
     w = 0.045 * len(words) + 0.14
-    plate = prop(name + "Plate", M.asset(g.rounded_box((w, 0.19, 0.03), 0.02), "label-plate", like="cube"),
-                 (0, 0, 0), (1, 1, 1), [0.1, 0.3, 0.55, 1])
+    plate = made(name + "Plate", g.rounded_box((w, 0.19, 0.03), 0.02), "label-plate", color=[0.1, 0.3, 0.55, 1],
+                 like="cube")
     text = labels.text3d(name + "Words", words, (0, 0, -0.02), 0.014, WHITE, font=48)
     d = [tip[i] - at[i] for i in range(3)]
     line = apparatus.rod(name + "Line", (0, 0, 0), tuple(d), 0.005, [0.1, 0.3, 0.55, 1])
@@ -163,7 +161,7 @@ def target_ball(name, pos, color, comps=(), rot=(0, 180, 0)):
                  comps=comps)
 
 
-def ik_model(name, rot, fields, extra=()):
+def ik_model(name, rot, fields):
     body, bones, stand_ = standing(name, rot=rot)
     avatar = {"type": "HumanoidAvatar", "lookAtMaxAngle": 60}
     for key in ("LeftUpperArm", "LeftLowerArm", "LeftHand", "RightUpperArm", "RightLowerArm", "RightHand",
@@ -223,10 +221,10 @@ joystick_driver(pivot, pv_look, (-0.8, 0.8), (PV_LOOK[1], PV_LOOK[1]))
 big_skull = S.skull("BigSkull", (0, 0.86, 0), 3.2, sutures=True)
 big_skull["transform"]["rotation"] = [0, 200, 0]
 skull_stand = group("SkullStand", (0, 0, 0), [
-    prop("SkullStandBase", M.asset(g.rounded_box((0.6, 0.05, 0.5), 0.015), "skull-stand-base", like="cube"),
-         (0, 0.025, 0), (1, 1, 1), [0.3, 0.32, 0.36, 1]),
-    prop("SkullStandPole", M.asset(g.sweep([(0, 0.05, 0), (0, 0.88, 0)], 0.03), "skull-stand-pole"), (0, 0, 0),
-         (1, 1, 1), [0.3, 0.32, 0.36, 1])])
+    made("SkullStandBase", g.rounded_box((0.6, 0.05, 0.5), 0.015), "skull-stand-base", (0, 0.025, 0),
+         [0.3, 0.32, 0.36, 1], like="cube"),
+    made("SkullStandPole", g.sweep([(0, 0.05, 0), (0, 0.88, 0)], 0.03), "skull-stand-pole",
+         color=[0.3, 0.32, 0.36, 1])])
 
 
 def bone_label(name, words, at, target_obj):
@@ -234,8 +232,8 @@ def bone_label(name, words, at, target_obj):
     tip = target_obj["transform"]["position"]
     d = [tip[i] - at[i] for i in range(3)]
     shown = group(name + "Shown", (0, 0, 0), [
-        prop(name + "Plate", M.asset(g.rounded_box((0.045 * len(words) + 0.14, 0.19, 0.03), 0.02), "label-plate-light",
-                                     like="cube"), (0, 0, 0), (1, 1, 1), PAPER),
+        made(name + "Plate", g.rounded_box((0.045 * len(words) + 0.14, 0.19, 0.03), 0.02), "label-plate-light",
+             color=PAPER, like="cube"),
         labels.text3d(name + "Words", words, (0, 0, -0.02), 0.014, labels.DARK_INK, font=48),
         apparatus.rod(name + "Line", (0, 0, 0), tuple(d), 0.005, NAVY)])
     return O(name, [{"type": "Label", "labelText": words, "target": R(target_obj), "lookTowardsCamera": False}],
@@ -530,12 +528,12 @@ frame["components"] += [
     ns.comp("ButtonsScript",
             hs_child_btn=R(hs_row), jc_child_btn=R(jc_row), hs_parent_btn=R(hs_parent), jc_parent_btn=R(jc_parent),
             human_skeleton_obj=R(human_skeleton), joints_main_obj=R(joints_set), jc_skeleton_obj=R(labelled),
-            joints_children=[R(s) for s in joint_screens], hs_drop_down=R(drop_down),
-            hs_Childbuttons=[R(b, "Button") for b in move_btns], jc_Childbuttons=[R(jc_types, "Button"),
+            joints_children=refs(joint_screens), hs_drop_down=R(drop_down),
+            hs_Childbuttons=refs(move_btns, "Button"), jc_Childbuttons=[R(jc_types, "Button"),
                                                                                   R(jc_play, "Button")],
-            joint_Labels=[R(lb) for lb in joint_labels], playgroundScreen=R(playground), mainQuizScreen=R(quiz_menu),
+            joint_Labels=refs(joint_labels), playgroundScreen=R(playground), mainQuizScreen=R(quiz_menu),
             questionsHolderScreen=R(questions_holder), quiz1=R(quiz_parts[0][0]), quiz2=R(quiz_parts[1][0]),
-            quiz3=R(quiz_parts[2][0]), quizBtns=[R(b, "Button") for b in quiz_btns],
+            quiz3=R(quiz_parts[2][0]), quizBtns=refs(quiz_btns, "Button"),
             autofillBtns=[R(p[3], "Button") for p in quiz_parts], retryBtns=[R(p[4], "Button") for p in quiz_parts],
             nextBtns=[R(p[5], "Button") for p in quiz_parts], chemLab=R(chem_lab), bioLab=R(bio_lab),
             backBtn=R(back, "Button"), backFirstScreenB=R(leave_holder["children"][0], "Button"),

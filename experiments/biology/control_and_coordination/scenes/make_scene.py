@@ -11,7 +11,7 @@ import math
 from scenes import apparatus, camera as views, drawn_picture, film, labels, orbiting, out_path, tour
 from scenes import ui, write_json
 from scenes.animators import Anim, St, Toggle, When
-from scenes.core import O, R, bind, set_active, walk
+from scenes.core import O, R, bind, refs, set_active, walk
 from scenes.curves import colour, move, show, turn
 from scenes.namespace import Namespace
 from scenes.props import hidden
@@ -506,14 +506,14 @@ quiz_holder = O("BrainQuiz")
 quiz_holder["components"] = [
     ns.comp("AnswerAssesmentControl", AnswersList=["Cerebellum", "Cerebrum", "Medulla_Oblongata", "Cerebrum",
                                                    "Cerebellum", "Medulla_Oblongata"],
-            results=[R(m, "Image") for m in marks], points=[R(p, "Image") for p in points],
-            AnswersToBeDisplayed=[R(n, "Text") for n in names],
+            results=refs(marks, "Image"), points=refs(points, "Image"),
+            AnswersToBeDisplayed=refs(names, "Text"),
             **{field: {"asset": SPRITES + png} for field, png in (
                 ("rightAnswer", "right.png"), ("wrongAnswer", "wrong.png"), ("Greencolor", "green.png"),
                 ("Greycolor", "grey.png"))}),
     ns.comp("QuestionsNextPlay", QuestionImage=R(q_image, "Image"), hintImage=R(hint, "Image"), hintButton=R(hint_btn, "Button"),
             results=R(results),
-            Submit=R(submit, "Button"), QuestionsVideoRaawImgeParentIndividual=[R(v) for v in videos_q],
+            Submit=R(submit, "Button"), QuestionsVideoRaawImgeParentIndividual=refs(videos_q),
             AnswerAssesmentScript=R(quiz_holder, NS + "AnswerAssesmentControl"),
             answerAssesmentControlScript=R(quiz_holder, NS + "AnswerAssesmentControl"))]
 for p in quiz_brain_parts:
@@ -565,15 +565,14 @@ reflex_ctl["components"] = [
             ReflexVideoParent=R(reflex_video_parent), Video1=R(burner_parts[0]), VideoNormalSpeed=R(burner_full),
             PreviousButton=R(prev_btn), NextButton=R(next_btn), TextPanel=R(text_panel),
             SlowMotionButton=R(slow, "Button"), SlowMotionONImage={"asset": SLOW_ON},
-            SlowMotionOffImage={"asset": SLOW_OFF}, TabsContainer=R(tabs), IcePartsVideos=[R(v) for v in ice_parts],
+            SlowMotionOffImage={"asset": SLOW_OFF}, TabsContainer=R(tabs), IcePartsVideos=refs(ice_parts),
             IceVideoFull=R(ice_full), ResetScriptReference=R(reflex_parent, NS + "ZelkAnimationresetScript"),
             UIButtons=[R(slow), R(reflex_hint)], backButton=R(back, "Button"), ReflexVideoScriptReference=RV),
     ns.comp("Reflex_Videos_script", Video1=R(burner_parts[0]), Video2=R(burner_parts[1]), Video3=R(burner_parts[2]),
             VideoText=R(caption, "Text"), PreviousButton=R(prev_btn), NextButton=R(next_btn),
-            IcePartsVideos=[R(v) for v in ice_parts], AnimationControlScriptreference=AC)]
+            IcePartsVideos=refs(ice_parts), AnimationControlScriptreference=AC)]
 # A click on the dry ice or the burner locks the tabs.
-TABS_OF_STIMULI = dict(ParentTabs=[R(t, "Button") for t in ALL_TABS[:2]],
-                       ChildrenTabs=[R(t, "Button") for t in ALL_TABS[2:]])
+TABS_OF_STIMULI = dict(ParentTabs=refs(ALL_TABS[:2], "Button"), ChildrenTabs=refs(ALL_TABS[2:], "Button"))
 ice["components"][0].update(AnimationControlScriptReference=AC, **TABS_OF_STIMULI)
 burner["components"][0].update(animationControlScriptreference=AC, **TABS_OF_STIMULI)
 bind(slow, {"target": AC, "method": "SLowMotionControl"})
@@ -583,7 +582,7 @@ bind(prev_btn, {"target": RV, "method": "PreviousButtonCalled"})
 # The back button's handler and the tabs.
 frame["components"] = [ns.comp("EventManager"), ns.comp(
     "Back_Button_Functioning", AnimalChildTab=R(animal_row), PlantChildTab=R(plant_row),
-    ChildTabs=[R(t) for t in plant_tabs], AllTabs=[R(t, "Button") for t in ALL_TABS], TabsContainer=R(tabs),
+    ChildTabs=refs(plant_tabs), AllTabs=refs(ALL_TABS, "Button"), TabsContainer=R(tabs),
     StructureOfNeuronTabManagerButton=R(neuron_tab, "Button"), BrainTabManager=R(brain_tab, "Button"),
     backToFirstScreen=R(back_to_first), BrainParent=R(brain_parent), BrainParentUiObject=R(brain_ui),
     Brainfirstscreen=R(first_screen), BrainWithBody=R(brain_with_body), brainWithColourfulLobes=R(structure),
@@ -599,12 +598,12 @@ frame["components"] = [ns.comp("EventManager"), ns.comp(
     cross1StructureOfNeuron=R(cross1, "Button"), cross2StructureOfNeuron=R(cross2, "Button"),
     handMovementScript=hand_ref, ReflexactionParent=R(reflex_parent), ReflexactionUI=R(reflex_ui),
     FireSetup=R(fire_setup), reflexVideoParent=R(reflex_video_parent), TextTabReflexVideos=R(text_panel),
-    PreviosButtonReflexVideos=R(prev_btn), VideosReflex=[R(v) for v in reflex_videos],
+    PreviosButtonReflexVideos=R(prev_btn), VideosReflex=refs(reflex_videos),
     Part3Videos=[R(ice_parts[2]), R(burner_parts[2])], Burner=R(burner), DryIcePrefab=R(ice_setup),
     Flames=R(flame_holder), RetainPositionBurner=R(burner_rest), RetainPositionDryice=R(ice_rest),
     RetainPositionFlames=R(flame_rest), Slowmotionbutton=R(slow, "Button"), SlowmotionOffImage={"asset": SLOW_OFF},
     HandAndimator=R(reflex_hand, "Animator"), AnimationControlScript=AC, reflexVideoScriptReference=RV,
-    PlantsParent=R(plants_parent), PlantsUI=R(plants_ui), PlantsVideos=[R(v) for v in plant_videos],
+    PlantsParent=R(plants_parent), PlantsUI=R(plants_ui), PlantsVideos=refs(plant_videos),
     CameraSwitchScript=CS, MainCamera=R(camera)),
     ns.comp("UIManager", backButton=R(back), tabularButtons=[R(animals, "Button"), R(plants, "Button")],
             tabRows=[R(animal_row), R(plant_row)])]
@@ -628,10 +627,10 @@ for t in plant_tabs:
 
 # The tour, and what the tour button locks in this lab (the tabs, the parts a student clicks, reset).
 tour_obj = O("InstructionDataScript", [
-    ns.comp("Zelk_Script", TabsParents=[R(t, "Button") for t in ALL_TABS[:2]],
-            ChildTabs=[R(t, "Button") for t in ALL_TABS[2:]], CameraPositionsParent=R(camera_buttons),
+    ns.comp("Zelk_Script", TabsParents=refs(ALL_TABS[:2], "Button"),
+            ChildTabs=refs(ALL_TABS[2:], "Button"), CameraPositionsParent=R(camera_buttons),
             Sliderparent=R(zoom_panel), BackButton=R(back)),
-    ns.comp("InstructionManageScrpit", AllButtons=[R(t, "Button") for t in plant_tabs] + [R(reset, "Button")],
+    ns.comp("InstructionManageScrpit", AllButtons=refs(plant_tabs, "Button") + [R(reset, "Button")],
             ColliderObjects=[], BoxColliderobjects=[R(brain_in_body), R(hand), R(ice), R(burner)])])
 camera_tour.script(tour_obj, NS, at=0,
                    before=[back_button("OnPressI_For_Instruction"),

@@ -10,7 +10,7 @@ import math
 
 from scenes import apparatus, camera as camera_views, curves, kit, orbiting, out_path, tour, ui
 from scenes import drawn_picture, write_json
-from scenes.core import O, R, bind, bind_each, call, set_active
+from scenes.core import O, R, bind, bind_each, call, refs, set_active
 from scenes.materials import material
 from scenes.namespace import Namespace
 
@@ -119,11 +119,6 @@ def Page(name, title, kids=()):
 def Said(name, title, words, buttons):
     """A page that says `words` (its text "<name>Text") over its `buttons`."""
     return Page(name, title, [Txt(name + "Text", words, (0, 60))] + list(buttons))
-
-
-def refs(objects, comp=None):
-    """References to each of `objects` (or to its component `comp`)."""
-    return [R(o, comp) for o in objects]
 
 
 def Own(o, type_name):
@@ -611,10 +606,9 @@ def main():
                                (0, -200), (290, 290), C)]
     animal_buttons = [Box("Animal%s" % a, SHEET, (-620, 250 - 80 * i), (220, 64),
                           [ui.fill(ui.text("Animal%sText" % a, a, size=22))], tap=True) for i, a in enumerate(animals)]
-    right_marks = [Box("Right" + a, RIGHT_MARK, (-480, 250 - 80 * i), (36, 36), active=False)
-                   for i, a in enumerate(animals)]
-    wrong_marks = [Box("Wrong" + a, WRONG_MARK, (-430, 250 - 80 * i), (36, 36), active=False)
-                   for i, a in enumerate(animals)]
+    right_marks, wrong_marks = ([Box(mark + a, look, (x, 250 - 80 * i), (36, 36), active=False)
+                                 for i, a in enumerate(animals)]
+                                for mark, look, x in (("Right", RIGHT_MARK, -480), ("Wrong", WRONG_MARK, -430)))
     matching = Btn("Matching", "Same plan as our arm", (-60, -130), (360, 64), GREEN)
     not_matching = Btn("NotMatching", "Not the same plan", (340, -130), (360, 64), RED)
     ho_submit = Btn("OrgansSubmit", "Submit", (0, 70), anchor=B)

@@ -9,12 +9,12 @@ stage's floor and wall, every child, organism and habitat made as smooth meshes,
 against 1920 x 1080.
 """
 from scenes import apparatus, camera as views, camera_card, geometry as g, mcq, screens, ui
-from scenes import habitats as H, meshes as M, out_path, pointers, tour, write_json
-from scenes.core import O, R, bind, set_active
+from scenes import habitats as H, out_path, pointers, tour, write_json
+from scenes.core import O, R, bind, refs, set_active
 from scenes.emitters import particles
 from scenes.infopanels import titled
 from scenes.namespace import Namespace
-from scenes.props import hidden
+from scenes.props import hidden, made
 import shapes as S
 
 NS = "LivingOrganism."
@@ -122,10 +122,8 @@ desert_bg = hidden(group("DesertBackground", (0, 0, 0), [
     H.dune("DuneLeft", (-6, 0.02, 4), (3.5, 1.2, 1.8)), H.dune("DuneRight", (5.5, 0.02, 4.5), (4, 1.5, 2)),
     H.dune("DuneMiddle", (0, 0.02, 5), (3, 0.8, 1.2))]))
 DESERT_SPOT = (0, 0.02, -1.5)
-camel_pic = collider(H.camel("CamelPicture", (-4.2, 0.02, 1.0), 0.9), (3.0, 2.6, 1.0), (-0.3, 1.2, 0))
-cactus_pic = collider(H.cactus("CactusPicture", (4.4, 0.02, 1.5), 0.9), (1.4, 2.0, 0.6), (0, 1.0, 0))
-for p in (camel_pic, cactus_pic):
-    p["active"] = False
+camel_pic = hidden(collider(H.camel("CamelPicture", (-4.2, 0.02, 1.0), 0.9), (3.0, 2.6, 1.0), (-0.3, 1.2, 0)))
+cactus_pic = hidden(collider(H.cactus("CactusPicture", (4.4, 0.02, 1.5), 0.9), (1.4, 2.0, 0.6), (0, 1.0, 0)))
 
 
 def ring(name):
@@ -183,8 +181,8 @@ def shop_inside(name, wall, items):
         corner = group(name + who + "Corner", (0, 0, 0), [rail] + clothes + [plain] + dressed, active=not girl)
         corners[who] = (corner, rail, clothes, plain, dressed)
     arrow = hidden(group(name + "Arrow", (0, 0, 0), [
-        prop(name + "ArrowHead", M.asset(g.revolve([(0, 0), (0.16, 0.3), (0, 0.3)], 24).outward(), "arrow-head"),
-             (0, 1.45, 0.3), (1, 1, 1), YELLOW),
+        made(name + "ArrowHead", g.revolve([(0, 0), (0.16, 0.3), (0, 0.3)], 24).outward(), "arrow-head", (0, 1.45, 0.3),
+             YELLOW),
         plate(name + "ArrowWords", "Click me!", (0, 1.95, 0.3), 0.22, YELLOW, [0.1, 0.1, 0.1, 1])]))
     inside = hidden(group(name, (0, 0, -2.0), rooms + [mirror, corners["Boy"][0], corners["Girl"][0], arrow]))
     return inside, corners, mirror, arrow
@@ -334,16 +332,13 @@ TEXTS = {"Camel": "The camel lives in the hot, dry desert. It can go for days wi
          "Hyacinth": "The water hyacinth floats on lakes and ponds. Click a yellow dot."}
 MODEL_TEXTS = {k: Notice(k + "Text", w, ((0, 24), (900, 110), ui.B, ui.B), size=24, active=False)
                for k, w in TEXTS.items()}
-backs = {k: back(k + "Back") for k in ("Camel", "Cactus", "Bear", "Pine", "Water", "Hyacinth", "Aquatic", "Ocean",
-                                      "Lake")}
-backs["Aquatic"]["children"][0]["components"][0]["text"] = "Back to habitats"
 # A model's way out says where it leads: a bare "Back" beside the app's own Back reads as leaving the lab.
 # The water's views (the ocean, the lake, and the octopus, coral and hyacinth models) all lead back
 # to its choice of ocean or lake, under the chooser's "Water".
-for k, words in (("Camel", "Back to the desert"), ("Cactus", "Back to the desert"), ("Bear", "Back to the mountain"),
-                 ("Pine", "Back to the mountain"), ("Water", "Back to the water"), ("Hyacinth", "Back to the water"),
-                 ("Ocean", "Back to the water"), ("Lake", "Back to the water")):
-    backs[k]["children"][0]["components"][0]["text"] = words
+backs = {k: back(k + "Back", words) for k, words in (
+    ("Camel", "Back to the desert"), ("Cactus", "Back to the desert"), ("Bear", "Back to the mountain"),
+    ("Pine", "Back to the mountain"), ("Water", "Back to the water"), ("Hyacinth", "Back to the water"),
+    ("Aquatic", "Back to habitats"), ("Ocean", "Back to the water"), ("Lake", "Back to the water"))}
 
 labels_button = Btn("LabelButton", "Hide Labels", ((-24, 24), (240, 64), ui.BR, ui.BR), size=26)
 reset_view = Btn("ResetView", "Front view", ((-280, 24), (220, 64), ui.BR, ui.BR), size=26)
@@ -444,13 +439,9 @@ QUIZZES = {
                         ("An earthworm breathes through its...", ["nose", "lungs", "mouth", "moist skin"], 4)])}
 
 
-def quiz(key):
-    """A quiz of `QUIZZES` on the board, its right answers in green."""
-    return mcq.board(ns, key, *QUIZZES[key], color=GREEN)
-
-
-repro_quiz, repro_info, repro_grid = quiz("Reproduction")
-resp_quiz, resp_info, resp_grid = quiz("Respiration")
+# Each quiz on the board, its right answers in green.
+repro_quiz, repro_info, repro_grid = mcq.board(ns, "Reproduction", *QUIZZES["Reproduction"], color=GREEN)
+resp_quiz, resp_info, resp_grid = mcq.board(ns, "Respiration", *QUIZZES["Respiration"], color=GREEN)
 quiz_back = back("QuizBack", "Leave the quiz")
 quizzes = ui.group("Quizzes", [Panel("QuizBoard", [repro_quiz, resp_quiz], color=[1, 1, 1, 0.95],
                                      where=((0, -30), (1240, 800), ui.C, ui.C))])
@@ -512,9 +503,9 @@ comp(frame, "Guidancetext", modelGuideTxt=R(model_hint))
 insbg = O("InstructionBackground", active=False)
 comp(frame, "LivingOrgIns", InsBg=R(insbg))
 comp(frame, "InsManager", GetSlider=slider, labelBtn=R(model_controls))
-comp(frame, "InfoPanelList", camelInfo=[R(p) for p in camel_panels], cactusLabelInfo=[R(p) for p in cactus_panels],
-     poralBearLabelInfo=[R(p) for p in bear_panels], pineTreeLabelInfo=[R(p) for p in pine_panels],
-     hyacinthLabelInfo=[R(p) for p in hya_panels], octopusLabelInfo=[R(p) for p in octo_panels])
+comp(frame, "InfoPanelList", camelInfo=refs(camel_panels), cactusLabelInfo=refs(cactus_panels),
+     poralBearLabelInfo=refs(bear_panels), pineTreeLabelInfo=refs(pine_panels),
+     hyacinthLabelInfo=refs(hya_panels), octopusLabelInfo=refs(octo_panels))
 comp(habitat_c, "habitat", boy_=R(boy_fig), girl_=R(girl_fig), boyBtn=R(boy_fig, "Button"),
      girlBtn=R(girl_fig, "Button"), habi=R(pager_next, "Button"), instruction=R(instruction), desert_=R(desert_tile),
      mountain=R(mountain_tile), sea=R(sea_tile), desertTitle=R(desert_title), mounTitle=R(mountain_title),
@@ -527,7 +518,7 @@ comp(girl_fig, "girl", girlImg=R(girl_ring), instruction=R(instruction), boy_=R(
 bind(girl_fig, ns.call(girl_fig, "girl", "girlTrue"))
 
 # The desert.
-comp(d_speech, "SpeechBubble", text=[R(p) for p in d_pages], spechBubble=R(d_speech))
+comp(d_speech, "SpeechBubble", text=refs(d_pages), spechBubble=R(d_speech))
 comp(desert_tile, "desert", habiGuideText=R(habi_hint), dsert=R(desert_tile), sea=R(sea_tile), mountain=R(mountain_tile), bck=R(tab_row),
      childTab=R(tab_row), desrtTitle=R(desert_title), mounTitle=R(mountain_title), aquaTitle=R(aqua_title),
      desertBg=R(desert_bg), bckDesert1=R(desert_back), camel_=R(camel_pic), cactus_=R(cactus_pic),
@@ -545,31 +536,28 @@ for o in (d_boy, d_boy_ring, d_girl, d_girl_ring):
          desertBck=R(desert_back), shopOutside=R(d_front), **SHOP_OUTSIDE_HIDES)
 
 
-def wire_shop(inside, corners, front, arrow, select_kind, exit_obj, exit_kind, back_obj, mountain_buttons):
+def wire_shop(inside, corners, front, arrow, select_kind, exit_obj, exit_kind, back_obj):
     """A shop's door, its costumes and its dressed children, wired to the habitat's shop exit."""
     door = front["children"][3]
     boy_corner, boy_rail, boy_clothes, boy_plain, boy_dressed = corners["Boy"]
     girl_corner, girl_rail, girl_clothes, girl_plain, girl_dressed = corners["Girl"]
     comp(door, "clothShopInside", shopInside=R(inside), shopOutside=R(front),
-         desertShopItems=[R(c) for c in boy_clothes + girl_clothes] + [R(boy_plain), R(girl_plain)],
-         desertShopItemsOff=[R(d) for d in boy_dressed + girl_dressed] + [R(arrow)], boy0=R(boy_corner),
+         desertShopItems=refs(boy_clothes + girl_clothes) + [R(boy_plain), R(girl_plain)],
+         desertShopItemsOff=refs(boy_dressed + girl_dressed) + [R(arrow)], boy0=R(boy_corner),
          girl0=R(girl_corner), GetBoy=T(boy_fig, "boy"))
     collider(door, (1, 1, 1), (0, 0, 0))
+    # The desert's costumes know their way back as the camel's, the mountain's as the bear's.
+    back_field = "camelBck" if select_kind == "ClothSelectButton" else "bearBck"
     for d in boy_dressed + girl_dressed:
-        if select_kind == "ClothSelectButton":
-            comp(d, select_kind, shopExit=T(exit_obj, exit_kind), charachters=[R(boy_plain), R(girl_plain)],
-                 camelBck=R(back_obj))
-        else:
-            comp(d, select_kind, shopExit=T(exit_obj, exit_kind), charachters=[R(boy_plain), R(girl_plain)],
-                 bearBck=R(back_obj))
-    return door, boy_clothes, girl_clothes, boy_dressed, girl_dressed, boy_rail, girl_rail
+        comp(d, select_kind, shopExit=T(exit_obj, exit_kind), charachters=[R(boy_plain), R(girl_plain)],
+             **{back_field: R(back_obj)})
+    return boy_clothes, girl_clothes, boy_dressed, girl_dressed, boy_rail, girl_rail
 
 
-d_door, d_bclothes, d_gclothes, d_bdressed, d_gdressed, d_brail, d_grail = wire_shop(
-    d_inside, d_corners, d_front, d_arrow, "ClothSelectButton", shop_exits, "desertShopExit", backs["Camel"], False)
-m_door, m_bclothes, m_gclothes, m_bdressed, m_gdressed, m_brail, m_grail = wire_shop(
-    m_inside, m_corners, m_front, m_arrow, "ClothSelectButtonMountain", shop_exits, "MountainShopExit", backs["Bear"],
-    True)
+d_bclothes, d_gclothes, d_bdressed, d_gdressed, d_brail, d_grail = wire_shop(
+    d_inside, d_corners, d_front, d_arrow, "ClothSelectButton", shop_exits, "desertShopExit", backs["Camel"])
+m_bclothes, m_gclothes, m_bdressed, m_gdressed, m_brail, m_grail = wire_shop(
+    m_inside, m_corners, m_front, m_arrow, "ClothSelectButtonMountain", shop_exits, "MountainShopExit", backs["Bear"])
 desert_select = T(d_bdressed[0], "ClothSelectButton")
 mountain_select = T(m_bdressed[0], "ClothSelectButtonMountain")
 for clothes, gclothes, bdressed, gdressed, brail, grail, mirror in (
@@ -691,7 +679,7 @@ bind(ink_button, ns.call(octo_pic, "octopus", "inkSpreadPlay"))
 comp(coral_pic, "coral", coralModel=R(coral_model), coralInfo=R(coral_info), coralInfoBtn=R(coral_info_btns),
      coralImg=R(coral_pic), underwaterBg=R(underwater), octopusImg=R(octo_pic), lakeBck=R(backs["Ocean"]),
      quitBtn=R(backs["Water"]), coralTitle=R(TITLES["Coral"]), camel_=CAMEL_REF, GetSlider=slider)
-comp(coral_info, "coralInfoManager", coralInfo=[R(p) for p in coral_pages], nxtButton=R(coral_next, "Button"),
+comp(coral_info, "coralInfoManager", coralInfo=refs(coral_pages), nxtButton=R(coral_next, "Button"),
      bckBttn=R(coral_prev, "Button"))
 cim = ns.on(coral_info, "coralInfoManager")
 bind(coral_next, cim("increamentInfo"), cim("buttonSwitch"))
@@ -703,13 +691,13 @@ comp(rooted_hya, "hyacinthModel", hyacinthImg=R(floating_hya), hyacinthImg2=R(la
 bind(backs["Hyacinth"], ns.call(rooted_hya, "hyacinthModel", "hyacinthModelFalse"), CLOSE_PANELS)
 
 # The living-organisms part.
-comp(living_part, "QuesManager", questions=[R(p) for p in pages], count=-1)
+comp(living_part, "QuesManager", questions=refs(pages), count=-1)
 qmgr = ns.on(living_part, "QuesManager")
 bind(pager_next, qmgr("nextQues"))
 bind(pager_prev, qmgr("lastQues"))
 comp(quiz_c, "Reproduction", reproductionQuiz=R(repro_quiz), respirationQuiz=R(resp_quiz), reproInfo=R(repro_info),
      resInfo=R(resp_info), childTab=R(child_tab), parentTab=R(tab_row), slider=R(living_hint),
-     showAnswersTab=R(repro_grid), showAnswersTab2=R(resp_grid), ques=[R(p) for p in pages],
+     showAnswersTab=R(repro_grid), showAnswersTab2=R(resp_grid), ques=refs(pages),
      GetQuizUI=T(repro_quiz, "QuizUI"), GetQuizManager=T(repro_quiz, "QuizManager"))
 rep = ns.on(quiz_c, "Reproduction")
 bind(quiz_repro_btn, ns.call(frame, "UIManager", "QuizPress"), rep("reproductionQuizTrue"), set_active(quiz_board, True),

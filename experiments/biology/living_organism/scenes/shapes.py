@@ -3,7 +3,8 @@ shop (the habitats' organisms and grounds are the scene library's `habitats`). E
 the ground (y = 0) at its own place; a made piece is a group of smooth meshes."""
 import functools
 
-from scenes import anatomy, apparatus, geometry as g, meshes as M, pointers
+from scenes import anatomy, apparatus, geometry as g, pointers
+from scenes.props import made
 from scenes.habitats import ball, mesh
 
 prop, group = apparatus.prop, apparatus.group
@@ -97,8 +98,8 @@ def person(name, girl=False, outfit="plain", pos=(0, 0, 0), scale=0.72, rot=(0, 
                   mesh(name + word + "Leg", limb_mesh(((side * 0.09, 0.9, 0), (side * 0.095, 0.5, 0.01),
                                                       (side * 0.1, 0.09, 0)), (0.078, 0.06, 0.048)),
                        "leg", legs),
-                  prop(name + word + "Foot", M.asset(g.rounded_box((0.1, 0.08, 0.25), 0.03), "shoe"),
-                       (side * 0.1, 0.04, -0.05), (1, 1, 1), o.get("boots", [0.15, 0.15, 0.18, 1]))]
+                  made(name + word + "Foot", g.rounded_box((0.1, 0.08, 0.25), 0.03), "shoe",
+                       (side * 0.1, 0.04, -0.05), o.get("boots", [0.15, 0.15, 0.18, 1]))]
     if girl and outfit == "plain":
         parts.append(mesh(name + "Skirt", skirt_mesh(), "skirt", [0.45, 0.25, 0.6, 1]))
     if o.get("robe"):
@@ -134,11 +135,9 @@ def garment_outline(kind):
     return [(-0.14, 0.3), (0.14, 0.3), (0.4, 0.12), (0.36, -0.25), (-0.36, -0.25), (-0.4, 0.12)]
 
 
-def garment(name, kind, color, pos, comps=(), active=True):
+def garment(name, kind, color, pos):
     """A costume hanging from the rail on its hanger, facing the student; it is what the student clicks."""
-    body = prop(name, M.asset(g.extruded(garment_outline(kind), 0.05), "garment-" + kind, like="cube"),
-                pos, (1, 1, 1), color, active=active)
-    body["components"] += list(comps)
+    body = made(name, g.extruded(garment_outline(kind), 0.05), "garment-" + kind, pos, color, like="cube")
     body["children"].append(apparatus.rod(name + "Hook", (0, 0.3, 0), (0, 0.42, 0), 0.008, [0.5, 0.5, 0.55, 1]))
     return body
 
@@ -158,8 +157,8 @@ def shop_front(name, pos, color, sign_color, door_comps=(), active=True, kids=()
     """A small clothes shop from outside: walls, a sloping roof, a shop window, its door (which the
     student clicks to go in) in a frame of `sign_color`, and a board by it that says to click it."""
     walls = prop(name + "Walls", "cube", (0, 1.5, 0), (4.4, 3.0, 2.4), color)
-    roof = prop(name + "Roof", M.asset(g.extruded([(-2.5, 0), (2.5, 0), (0, 1.1)], 2.8), "shop-roof", like="cube"),
-                (0, 3.0, 0), (1, 1, 1), [0.6, 0.2, 0.15, 1])
+    roof = made(name + "Roof", g.extruded([(-2.5, 0), (2.5, 0), (0, 1.1)], 2.8), "shop-roof", (0, 3.0, 0),
+                [0.6, 0.2, 0.15, 1], like="cube")
     window = prop(name + "Window", "cube", (-1.2, 1.5, -1.22), (1.4, 1.1, 0.05), [0.65, 0.85, 0.95, 1])
     door = prop(name + "Door", "cube", (0.9, 1.05, -1.23), (1.0, 2.1, 0.06), [0.45, 0.28, 0.15, 1])
     door["components"] += list(door_comps)

@@ -13,7 +13,7 @@ import math
 from scenes import apparatus, camera as views, drawn_picture, geometry as G, labels, out_path, tour, ui, write_json
 from scenes import film, screens
 from scenes.animators import Anim, St, Toggle, When
-from scenes.core import O, R, bind, bind_each, component, find, set_active
+from scenes.core import O, R, bind, bind_each, component, find, refs, set_active
 from scenes.curves import move, scale, show
 from scenes.infopanels import titled
 from scenes.namespace import Namespace
@@ -21,7 +21,7 @@ from scenes.props import ellipsoid, hidden, made, particles, unit_part
 
 NS = "Modes_Of_Reproduction."
 ns = Namespace(NS)
-prop, group = apparatus.prop, apparatus.group
+group = apparatus.group
 TOP = 0.8  # the table's top
 SOIL = [0.36, 0.24, 0.14, 1]
 CLAY = [0.72, 0.38, 0.22, 1]
@@ -176,7 +176,7 @@ asexual_tab, sexual_tab = tabs = [Btn(n, c, ((x, -20), (320, 56), ui.TL, ui.TL),
                                                   ("SexualTab", "Sexual reproduction", 632))]
 # A main tab opens its own row of ways and closes the other's.
 for tab, other, kids in zip(tabs, tabs[::-1], (asexual_buttons, sexual_buttons)):
-    tab["components"].append(ns.comp("ChildScript", childButtons=[R(b, "Button") for b in kids]))
+    tab["components"].append(ns.comp("ChildScript", childButtons=refs(kids, "Button")))
     bind(tab, ns.call(tab, "ChildScript", "ToggleChildren", True),
          ns.call(other, "ChildScript", "ToggleChildren", False))
 child_tabs = asexual_buttons + sexual_buttons
@@ -347,14 +347,14 @@ seed_screen = ui.group("SeedActivity", [seed_hint] + back_and_reset("Seed", [], 
 # The bench carries its own activity, so that the spraying's clip events reach it.
 seed_bench["components"].append(ns.comp(
     "SeedDispersal", animator=R(seed_bench, "Animator"), scene=R(seed_bench),
-    seeds=[R(t, "BoxCollider") for t in seed_targets], highlights=[R(t, "MeshOutline") for t in seed_targets],
-    childTabs=[R(b) for b in sexual_buttons], title=R(seed_title), labelsBtn=R(seed_labels_btn),
-    labels=[R(x) for x in seed_labels], labels2=[R(x) for x in seed_labels2], bowlInfo=R(bowl_info),
-    infos=[R(c) for c in infos], pots=[R(p) for p in pots], bowls=[R(b, "MeshRenderer") for b in seed_bowls],
+    seeds=refs(seed_targets, "BoxCollider"), highlights=refs(seed_targets, "MeshOutline"),
+    childTabs=refs(sexual_buttons), title=R(seed_title), labelsBtn=R(seed_labels_btn),
+    labels=refs(seed_labels), labels2=refs(seed_labels2), bowlInfo=R(bowl_info),
+    infos=refs(infos), pots=refs(pots), bowls=refs(seed_bowls, "MeshRenderer"),
     sprayer1=R(sprayer), calendar=R(calendar), sprayerAndCalender=[R(sprayer), R(calendar)],
-    maizePlant=[R(x) for x in maize_plant], maizeRoot=[R(x) for x in maize_root],
-    wheatRoot=[R(x) for x in wheat_root], background=R(seed_bench), waterSpray=[R(s) for s in sprays],
-    spray=[R(s, "ParticleSystem") for s in sprays], poses=R(seed_bench, "kit.PoseRecorder")))
+    maizePlant=refs(maize_plant), maizeRoot=refs(maize_root),
+    wheatRoot=refs(wheat_root), background=R(seed_bench), waterSpray=refs(sprays),
+    spray=refs(sprays, "ParticleSystem"), poses=R(seed_bench, "kit.PoseRecorder")))
 # The beans' collider is the first target's: on from the start, as the bench opens at the first step.
 heaps["Beans"]["components"][-1]["enabled"] = True
 seed_do = ns.on(seed_bench, "SeedDispersal")
@@ -475,7 +475,10 @@ veg_choice = [Btn(n, c, ((-340 + 340 * k, 130), (320, 64), ui.B, ui.B), color=[0
                                           ("RootChoice", "From a root (sweet potato)")))]
 veg_hint = ui.notice("VegHint", "Choose a part of a plant below, then click it on the bench to let it grow. Click "
                      "the new shoot when it appears.", ((0, 210), (1100, 70), ui.B, ui.B), size=24)
-veg_screen = ui.group("VegetativeActivity", [veg_hint] + veg_choice + back_and_reset("Veg", [], []), active=False)
+veg_manager = O("VegetativePropagation")
+veg_do = ns.on(veg_manager, "VegitativePropogation")
+veg_screen = ui.group("VegetativeActivity", [veg_hint] + veg_choice + back_and_reset(
+    "Veg", [veg_do("GoBack")], [veg_do("ResetVegetativePropogation")]), active=False)
 veg_highlights = [bleaf, potato, sweet, new_leaf, new_potato, new_sweet]
 for shoot in (new_leaf, new_potato, new_sweet):
     # The new shoot's plant pulses and is outlined whole while it waits for its click.
@@ -485,22 +488,19 @@ for shoot in (new_leaf, new_potato, new_sweet):
                                            renderer=R(leaf_, "MeshRenderer")))
         leaf_["components"].append({"type": "MeshOutline", "enabled": False})
     shoot["components"].append(ns.comp("OutlineManager"))
-veg_manager = O("VegetativePropagation", [ns.comp(
-    "VegitativePropogation", active=R(veg_screen), parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB],
+veg_manager["components"].append(ns.comp(
+    "VegitativePropogation", active=R(veg_screen), parentAndChildTabsAndLab=refs(TABS_AND_LAB),
     leafSetup=R(leaf_setup), stemSetup=R(stem_setup), rootSetup=R(root_setup), leaf=R(leaf_setup, "Animator"),
     stem=R(stem_setup, "Animator"), root=R(root_setup, "Animator"), bropleaf=R(bleaf, "BoxCollider"),
     potato=R(potato, "BoxCollider"), sweetPotato=R(sweet, "BoxCollider"), newLeaf=R(new_leaf),
-    newPotato=R(new_potato), newSweetPotato=R(new_sweet), leafModel=[R(x) for x in leaf_model],
-    stemModel=[R(x) for x in stem_model], rootModel=[R(x) for x in root_model],
+    newPotato=R(new_potato), newSweetPotato=R(new_sweet), leafModel=refs(leaf_model),
+    stemModel=refs(stem_model), rootModel=refs(root_model),
     resetAnimLeaf=R(leaf_setup, NS + "AnimationReset"), resetAnimPotato=R(stem_setup, NS + "AnimationReset"),
-    resetAnimSweetPotato=R(root_setup, NS + "AnimationReset"), childTabs=[R(b) for b in asexual_buttons],
-    titles=[R(t) for t in veg_titles], labelsBtn=R(veg_labels_btn),
-    highlights=[R(x, "MeshOutline") for x in veg_highlights])])
-veg_do = ns.on(veg_manager, "VegitativePropogation")
+    resetAnimSweetPotato=R(root_setup, NS + "AnimationReset"), childTabs=refs(asexual_buttons),
+    titles=refs(veg_titles), labelsBtn=R(veg_labels_btn),
+    highlights=refs(veg_highlights, "MeshOutline")))
 for b, m in zip(veg_choice, ("OnClickLeaf", "OnClickStem", "OnClickRoot")):
     bind(b, veg_do(m))
-bind(veg_screen["children"][4], veg_do("GoBack"))
-bind(veg_screen["children"][5], veg_do("ResetVegetativePropogation"))
 screen_kids += [veg_screen] + veg_titles + [veg_labels_btn, leaf_model[1], stem_model[1], root_model[1]]
 world_kids += [leaf_setup, stem_setup, root_setup, leaf_model[0], stem_model[0], root_model[0], veg_manager]
 
@@ -621,9 +621,10 @@ sporangium_title = title("SporangiumTitle", "Bread mould (Rhizopus) up close")
 spore_labels_btn = labels_button("SporeLabelsButton", [sporangium_labels])
 spore_hint = ui.notice("SporeHint", "Click the bread, or the spray bottle, to see what happens.",
                        ((0, 140), (900, 70), ui.B, ui.B), size=24)
-spore_screen = ui.group("SporeActivity", [spore_hint] + back_and_reset("Spore", [], []), active=False)
 spore_manager = O("SporeFormation")
 spore_do = ns.on(spore_manager, "SporeFormation")
+spore_screen = ui.group("SporeActivity", [spore_hint] + back_and_reset(
+    "Spore", [spore_do("GoBack")], [spore_do("ResetSporeFormation")]), active=False)
 SPORE_CARDS = [("Moist bread", "A slice of bread is moistened and kept in a warm, dark place for two or three days.",
                 "SporeNext1", "Next", "OnNext"),
                ("Mould grows", "White cottony threads cover the bread: the mould Rhizopus. The small black dots are "
@@ -635,17 +636,15 @@ spore_cards = [card("SporeInfo%d" % (k + 1), heading, said,
                for k, (heading, said, b, c, m) in enumerate(SPORE_CARDS)]
 bread_scene3["components"][-1]["spores"] = R(spore_manager, NS + "SporeFormation")
 spore_manager["components"].append(ns.comp(
-    "SporeFormation", active=R(spore_screen), parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB],
+    "SporeFormation", active=R(spore_screen), parentAndChildTabsAndLab=refs(TABS_AND_LAB),
     breadScene1=R(bread_scene1), breadScene2=R(bread_scene2), breadScene3=R(bread_scene3),
     animator1=R(bread_scene1, "Animator"), animator2=R(bread_scene2, "Animator"), animator3=R(bread_scene3, "Animator"),
     infoPanel1=R(spore_cards[0]), infoPanel2=R(spore_cards[1]), infoPanel3=R(spore_cards[2]),
-    sceneTitle=[R(t) for t in spore_titles], bread1=R(s1_bread, "MeshOutline"), bread2=R(s2_bread, "MeshOutline"),
+    sceneTitle=refs(spore_titles), bread1=R(s1_bread, "MeshOutline"), bread2=R(s2_bread, "MeshOutline"),
     sprayBottle=R(bottle, "MeshOutline"), mold1rend=R(s2_top, "MeshRenderer"), mold2rend=R(s3_top, "MeshRenderer"),
     mold1=MOULDS[0], mold2=MOULDS[1], mold3=MOULDS[2], scene2=R(bread_scene2, NS + "AnimationReset"),
     scene3=R(bread_scene3, NS + "AnimationReset"), sporangiumModel=R(sporangium_model),
     sporangiumTitle=R(sporangium_title), labelsBtn=R(spore_labels_btn), breadPos=R(s1_plate), platePos=R(dropper)))
-bind(spore_screen["children"][1], spore_do("GoBack"))
-bind(spore_screen["children"][2], spore_do("ResetSporeFormation"))
 screen_kids += [spore_screen] + spore_titles + [sporangium_title, spore_labels_btn] + spore_cards
 world_kids += [bread_scene1, bread_scene2, bread_scene3, sporangium_model, spore_manager]
 
@@ -700,9 +699,9 @@ frag_screen = ui.group("FragmentationActivity", [frag_hint] + back_and_reset("Fr
                                                                               [frag_do("RestartFragmentation")]),
                        active=False)
 frag["components"].append(ns.comp(
-    "Fragmentation", active=R(frag_screen), parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB],
-    spyrogiraModel=R(spirogyra), spyrogiratitle=R(frag_title), panel=R(frag_panel), options=[R(o) for o in frag_options],
-    submitBtn=R(frag_submit), showExplanation=R(frag_explain), explanationPanel=[R(p) for p in frag_pages]))
+    "Fragmentation", active=R(frag_screen), parentAndChildTabsAndLab=refs(TABS_AND_LAB),
+    spyrogiraModel=R(spirogyra), spyrogiratitle=R(frag_title), panel=R(frag_panel), options=refs(frag_options),
+    submitBtn=R(frag_submit), showExplanation=R(frag_explain), explanationPanel=refs(frag_pages)))
 screen_kids += [frag_screen, frag_title, frag_panel] + frag_pages
 world_kids += [spirogyra, frag]
 
@@ -725,12 +724,12 @@ def planaria_mesh(u0=0.0, u1=1.0, length=0.42):
     return body
 
 
-def planaria(name, pos, u0=0.0, u1=1.0, color=PLANARIA, active=True):
-    o = made(name, planaria_mesh(u0, u1), "planaria", pos, color, active=active)
-    if u0 < 0.05:
-        for side in (-1, 1):
-            o["children"].append(made(name + "Eye" + ("L" if side < 0 else "R"), ellipsoid((0.004, 0.003, 0.004)),
-                                      "eyespot", (0.17, 0.009, side * 0.016), [0.05, 0.05, 0.05, 1]))
+def planaria(name, pos):
+    """A whole planaria with its two eyespots."""
+    o = made(name, planaria_mesh(), "planaria", pos, PLANARIA)
+    for side in (-1, 1):
+        o["children"].append(made(name + "Eye" + ("L" if side < 0 else "R"), ellipsoid((0.004, 0.003, 0.004)),
+                                  "eyespot", (0.17, 0.009, side * 0.016), [0.05, 0.05, 0.05, 1]))
     return o
 
 
@@ -818,10 +817,9 @@ for c, (caption, pieces) in enumerate(CUTS):
     panel = ui.panel("Cut%dPanel" % (c + 1), words + [bar, down, up, ui.text_at(
         "Cut%dCaption" % (c + 1), "Drag the slider to watch the pieces regrow.", ((0, 14), (560, 40), ui.B, ui.B), 22)],
         CARD, False, ((0, 110), (640, 200), ui.B, ui.B))
-    ns.add(panel, "SliderScriptForPlanaria", mainSlider1=R(bar, "Slider"), panels1=[R(s) for s in stages],
-           discriptions1=[R(w) for w in words])
-    bind(down, ns.call(panel, "SliderScriptForPlanaria", "valueDecreace1"))
-    bind(up, ns.call(panel, "SliderScriptForPlanaria", "valueIncreace1"))
+    ns.add(panel, "SliderScriptForPlanaria", mainSlider1=R(bar, "Slider"), panels1=refs(stages),
+           discriptions1=refs(words))
+    bind_each((down, up), panel, NS + "SliderScriptForPlanaria", ("valueDecreace1", "valueIncreace1"))
     cut_sliders.append(panel)
     cut_btns.append(Btn("CutButton%d" % (c + 1), caption, ((-450 + 300 * c, 110), (280, 60), ui.B, ui.B),
                         [regen_do("ClickCut%d" % (c + 1))], active=False))
@@ -830,11 +828,11 @@ regen_screen = ui.group("RegenerationActivity", [regen_hint] +
                         active=False)
 regen_labels_btn = labels_button("RegenLabelsButton", [scope_label])
 regen["components"].append(ns.comp(
-    "Regenaration", active=R(regen_screen), parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB],
+    "Regenaration", active=R(regen_screen), parentAndChildTabsAndLab=refs(TABS_AND_LAB),
     microScopeSetup=R(micro_setup), animator=R(micro_setup, "Animator"), label=R(scope_label),
-    labelsBtn=R(regen_labels_btn), eye=R(eye_view), eyeBudding=R(regen_hint), spotlight=[R(s) for s in spots],
-    planariaTitle=R(planaria_title), mainPlanariaModel=R(main_planaria), cutBtns=[R(b, "Button") for b in cut_btns],
-    cutModels=[R(m) for m in cut_models], sliders=[R(s) for s in cut_sliders], restCutModels=[],
+    labelsBtn=R(regen_labels_btn), eye=R(eye_view), eyeBudding=R(regen_hint), spotlight=refs(spots),
+    planariaTitle=R(planaria_title), mainPlanariaModel=R(main_planaria), cutBtns=refs(cut_btns, "Button"),
+    cutModels=refs(cut_models), sliders=refs(cut_sliders), restCutModels=[],
     mouseMovement=R(camera, NS + "MouseMovement")))
 component(find(eye_view, "LookCloser"), "Button")["onClick"].append(set_active(micro_setup, False))
 screen_kids += [regen_screen, regen_labels_btn, eye_view, planaria_title] + cut_btns + cut_sliders
@@ -872,7 +870,7 @@ mf_screen = ui.group("MultipleFissionActivity", back_and_reset(
                                     set_active(mf_buttons[1], True)]), active=False)
 mf["components"].append(ns.comp(
     "MultipleFission", active=R(mf_screen), parentAndChildTabs=[R(tab_bar), R(welcome)], title=R(mf_title),
-    videoPlayers=[R(v) for v in mf_panels], optionBtns=[R(b, "Button") for b in mf_buttons]))
+    videoPlayers=refs(mf_panels), optionBtns=refs(mf_buttons, "Button")))
 screen_kids += [mf_screen, mf_title] + mf_panels + mf_buttons
 world_kids.append(mf)
 
@@ -961,15 +959,15 @@ poll_screen = ui.group("PollinationActivity", back_and_reset("Poll", [poll_do("G
                        active=False)
 match["components"].append(ns.comp(
     "PollinationQuiz", panel=R(match_panel), active=R(poll_screen), submitBtn=R(match_submit),
-    topOptions=[R(o, "Button") for o in opts[:2]], bottomOptions=[R(o, "Button") for o in opts[2:]],
-    topOpt=[R(o) for o in opts[:2]], arrowsTop=[R(a) for a in arrows_top], arrowsBottom=[R(a) for a in arrows_bottom],
-    redArrows=[R(a) for a in red_top], greenArrows=[R(a) for a in green_top], redArrows2=[R(a) for a in red_bottom],
-    greenArrows2=[R(a) for a in green_bottom]))
+    topOptions=refs(opts[:2], "Button"), bottomOptions=refs(opts[2:], "Button"),
+    topOpt=refs(opts[:2]), arrowsTop=refs(arrows_top), arrowsBottom=refs(arrows_bottom),
+    redArrows=refs(red_top), greenArrows=refs(green_top), redArrows2=refs(red_bottom),
+    greenArrows2=refs(green_bottom)))
 bind(poll_screen["children"][0], match_do("GoBack"), poll_do("GoBack"), set_active(poll_pause, False),
      set_active(poll_play, False))
 pollination["components"].append(ns.comp(
-    "Pollination", active=R(poll_screen), parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB], panel=R(poll_panel),
-    options=[R(o) for o in poll_options], submitBtn=R(poll_submit), videoPlayer=R(poll_video), pauseBtn=R(poll_pause),
+    "Pollination", active=R(poll_screen), parentAndChildTabsAndLab=refs(TABS_AND_LAB), panel=R(poll_panel),
+    options=refs(poll_options), submitBtn=R(poll_submit), videoPlayer=R(poll_video), pauseBtn=R(poll_pause),
     text1=R(poll_text1), text2=R(poll_text2), quiz=R(match, NS + "PollinationQuiz"),
     quiz2=R(match, NS + "PollinationQuiz")))
 screen_kids += [poll_screen, poll_video, poll_pause, poll_play, poll_panel, match_panel]
@@ -1013,13 +1011,13 @@ df_quiz["components"] += [
     ns.comp("DoubleFerilisation", questions=[{"QuestionBlock": R(p), "answerID": a, "answerInput": 0}
                                              for p, (_, a) in zip(df_pages, DF_QUESTIONS)],
             advanceSeconds=0.5, active=R(df_screen), pauseBtn=R(df_pause),
-            parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB]),
+            parentAndChildTabsAndLab=refs(TABS_AND_LAB)),
     ns.comp("DoubleFertilizationQuizUI", QuestionPanel=R(df_pages_holder), ResultPanel=R(df_result_panel),
             submitButton=R(df_submit, "Button"), nextButton=R(df_next, "Button"), prevButton=R(df_prev, "Button"),
             fertilisationBtn=R(df_answer_a, "Button"), doubleFertBtn=R(df_answer_b, "Button"),
             selectionColor=DF_CHOSEN, unpickedColor=DF_ANSWER, CorrectAnswer=GREEN_ARROW, WrongAnswer=RED_ARROW,
-            Results=[R(r, "Image") for r in df_results], OptionPanel=R(df_options),
-            text1=R(df_text1), text2=R(df_text2), parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB])]
+            Results=refs(df_results, "Image"), OptionPanel=R(df_options),
+            text1=R(df_text1), text2=R(df_text2), parentAndChildTabsAndLab=refs(TABS_AND_LAB))]
 df_ui = ns.on(df_quiz, "DoubleFertilizationQuizUI")
 df_q = ns.on(df_quiz, "DoubleFerilisation")
 bind_each((df_prev, df_next, df_submit), df_quiz, NS + "DoubleFertilizationQuizUI",
@@ -1057,7 +1055,7 @@ for b in (poll_pause, poll_play, df_pause, df_play):
 
 # --- the frame: tab relay, camera, tour lock ---------------------------------------------------------
 
-ns.add(manager, "UIManager", **dict(tabularButtons=[R(b, "Button") for b in [asexual_tab, sexual_tab] + child_tabs],
+ns.add(manager, "UIManager", **dict(tabularButtons=refs([asexual_tab, sexual_tab] + child_tabs, "Button"),
                                      videoScript2=R(poll_video, NS + "videoScript2"),
                                      videoScript3=R(df_video, NS + "videoScript3")))
 # The guided tour: the camera lesson on the home bench, then the seed bench with its sprayer and

@@ -8,7 +8,8 @@ import math
 
 from scenes import apparatus, camera as views, film, geometry, labels, out_path, screens, tour, ui
 from scenes import meshes as M, orbiting, write_json
-from scenes.core import O, R, bind, bind_each, call, set_active
+from scenes.animators import Picked
+from scenes.core import O, R, bind, call, refs, set_active
 from scenes.curves import colour, move, pour, scale, show, turn
 
 NS = "NutrientsAnimal."
@@ -24,18 +25,11 @@ TABS = [("IodineTest", "Iodine test"), ("HumanDigestion", "Human digestion"), ("
 
 
 def con_animator(name, states, enabled=True, param="con", start=-1):
-    """An animator driven by the integer `param` (at `start` first): `states` maps a value to (state
-    name, length, curves); each value plays its state from any other."""
-    st = [{"name": "Idle", "length": 1}] + [{"name": state, "length": length, "curves": list(curves)}
-                                            for state, length, curves in states.values()]
-    tr = [{"from": "AnyState", "to": state, "conditions": [{"mode": "Equals", "parameter": param, "threshold": value}]}
-          for value, (state, _, _) in states.items()]
-    a = {"type": "Animator", "runtimeAnimatorController": {
-        "name": name, "parameters": [{"name": param, "type": "Int", "defaultInt": start}],
-        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": st, "transitions": tr}]}}
-    if not enabled:
-        a["enabled"] = False
-    return a
+    """An animator driven by the integer `param` (at `start` first), resting in Idle: `states` maps a
+    value to (state name, length, curves); each value plays its state from any other."""
+    return Picked(name, param, {v: {"name": state, "length": length, "curves": list(curves)}
+                                for v, (state, length, curves) in states.items()},
+                  "Idle", [{"name": "Idle", "length": 1}], start, enabled)
 
 
 def box(center, size, enabled=True):
@@ -178,11 +172,8 @@ def dropper():
 BENCH_VIEWS = {"Front": ((0, 0.5, -0.9), (22, 0, 0)), "Left": ((-0.85, 0.45, 0.05), (22, 90, 0)),
                "Right": ((0.85, 0.45, 0.05), (22, -90, 0)), "Top": ((0, 1.05, -0.18), (78, 0, 0))}
 TOUR_ORANGE = (0.62, 0.3, 0.02, 1)
-LESSON = {"leftClickI": ("Press Left to see the bench from the left.", None),
-          "frontClickI": ("Press Front to come back to the front.", None),
-          "camZoomClickI": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
-          "camOrbitClickI": ("Drag on the bench to turn round it.", "Turn"),
-          "cubeClickI": ("That is the camera. Leave the tour to start the iodine test.", None)}
+LESSON = tour.camera_words("the bench", last="That is the camera. Leave the tour to start the iodine test.",
+                           by_hint=True)
 
 
 def camera_controls(bench_cam, switch_holder, tour_holder):
@@ -316,13 +307,11 @@ PATH = {"mouth": (0, 0.72, -0.06), "pipe": (0, 0.5, -0.01), "stomach": (0.05, 0.
         "small": (0, 0.25, -0.04), "large": (0, 0.07, -0.02)}
 
 
-def organ(name, mesh, label, colour, comps=(), active=True):
+def organ(name, mesh, label, colour):
     lo, hi = mesh.bounds()
     centre = tuple((a + b) / 2 for a, b in zip(lo, hi))
     size = tuple(max(b - a, 1e-3) for a, b in zip(lo, hi))
-    o = apparatus.shaped(name, mesh, label, centre, size, colour, like="sphere", active=active)
-    o["components"] += list(comps)
-    return o
+    return apparatus.shaped(name, mesh, label, centre, size, colour, like="sphere")
 
 
 def body_model():
@@ -434,8 +423,8 @@ def human_digestion():
     screen = ui.canvas("DigestionCanvas", [hint, stage_panel, popup, liver_info, start, prev, nxt, reset, watch,
                                            video_panel])
 
-    controller = O("Digestion", [{"type": NS + "HumanDigestion", "Carbohdrates": [R(o) for o in carbs],
-                                  "Fat": [R(o) for o in fats], "Protien": [R(o) for o in proteins],
+    controller = O("Digestion", [{"type": NS + "HumanDigestion", "Carbohdrates": refs(carbs),
+                                  "Fat": refs(fats), "Protien": refs(proteins),
                                   "HumanDigestionAnimation": R(model, "Animator"), "camPopUP": R(popup)}])
     liver["components"].append({"type": NS + "HumanHighlighter", "enabled": False,
                                 "rendererd": R(liver, "MeshRenderer"), "EnableObjects": [R(liver_info)]})
@@ -572,8 +561,7 @@ def natural_indicator():
                                 "Activity": R(gm, NS + "ActivitiesGM")})
     gm["components"] = [{"type": NS + "ActivitiesGM", "BeakerMAT": R(liquid, "MeshRenderer"),
                          "Hibiscus": R(hibiscus, NS + "HighlighterFlower"), "Lily": R(lily, NS + "HighlighterFlower"),
-                         "Blue": R(bottles[0], NS + "HighliterBottle"), "Red": R(bottles[1], NS + "HighliterBottle"),
-                         "Yellow": R(bottles[2], NS + "HighliterBottle")}]
+                         **{name: R(b, NS + "HighliterBottle") for (name, _, _), b in zip(BOTTLES, bottles)}}]
     hint = ui.notice("IndicatorHint", "Click a bottle to colour the beaker (its colour shows 4.5 s later), then "
                      "click a flower: its petals take the beaker's colour.", ((0, -110), (1000, 80), ui.T, ui.T),
                      size=24)
@@ -604,8 +592,8 @@ def frame(activities):
     title = ui.text_at("Title", TITLE, ((-30, -24), (460, 56), ui.TR, ui.TR), size=34, align="MiddleRight")
     bar = ui.canvas("TabCanvas", tabs + [title], sorting=5)
     switcher = O("Activities", [{"type": "Controller"}], activities)
-    select = O("TabBar", [{"type": NS + "ButtonSelect", "Button": [R(t, "Image") for t in tabs]},
-                          {"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs],
+    select = O("TabBar", [{"type": NS + "ButtonSelect", "Button": refs(tabs, "Image")},
+                          {"type": NS + "UIManager", "tabularButtons": refs(tabs, "Button"),
                            "activities": R(switcher)}])
     for i, t in enumerate(tabs):
         bind(t, call(select, NS + "ButtonSelect", "SelectButton", i))

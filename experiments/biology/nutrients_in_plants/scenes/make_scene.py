@@ -11,9 +11,9 @@ import math
 
 from scenes import apparatus, camera as views, geometry, labels, out_path, pointers, screens
 from scenes import tour, ui, write_json
-from scenes.core import O, R, bind, call, set_active
+from scenes.animators import Picked
+from scenes.core import O, R, bind, bind_each, call, refs, set_active
 from scenes.curves import move, scale, turn
-from scenes.kit import anim
 from scenes.namespace import Namespace
 from scenes.props import particles
 
@@ -148,7 +148,7 @@ over_dish = (TRIPOD[0] - 0.12, GAUZE + 0.3, TRIPOD[2])
 jar_lift = (POT2[0], 0.44, POT2[2])  # its rim just over the plant's top
 
 
-def pour(name, rest, over, tilt, event):
+def pour(name, over, tilt, event):
     p = START[name][0]
     return ([move(name, (0, p), (0.6, (p[0], 0.35, p[2])), (1.2, over), (2.4, over), (3.0, (p[0], 0.35, p[2])),
                   (3.5, p)),
@@ -180,8 +180,8 @@ CLIPS = {
         [(1.5, "IncrementNumber")]),
     # The burner slides under the tripod.
     6: (1.2, [move("Burner", (0, at("Burner")), (1.2, TRIPOD))], [(1.2, "IncrementNumber")]),
-    7: (3.5,) + pour("Alcohol", at("Alcohol"), over_dish, -70, "AlcoholPlay"),
-    8: (3.5,) + pour("Water", at("Water"), over_dish, -70, None),
+    7: (3.5,) + pour("Alcohol", over_dish, -70, "AlcoholPlay"),
+    8: (3.5,) + pour("Water", over_dish, -70, None),
     # The dropper over the dish: iodine drops on the leaves.
     9: (2.6, [move("Dropper", (0, at("Dropper")), (0.6, (at("Dropper")[0], 0.3, at("Dropper")[2])),
                    (1.0, (dish_up[0], GAUZE + 0.08, dish_up[2])), (1.8, (dish_up[0], GAUZE + 0.08, dish_up[2])),
@@ -196,12 +196,9 @@ for k in (7, 8, 9):
 
 def numbered(name, clips):
     """A set-up's animator: clip k, (length, curves, events), plays when "SeqNum" is k."""
-    states = [{"name": "S%d" % k, "length": length, "curves": curves,
-               "events": [{"time": t, "functionName": f} for t, f in events]} for k, (length, curves, events) in
-              clips.items()]
-    return anim(name, states, params=[{"name": SEQ, "type": "Int"}], idle=False, default="S0", enabled=False,
-                transitions=[{"from": "AnyState", "to": "S%d" % k, "conditions": [
-                    {"mode": "Equals", "parameter": SEQ, "threshold": k}]} for k in clips])
+    return Picked(name, SEQ, {k: {"name": "S%d" % k, "length": length, "curves": curves,
+                                  "events": [{"time": t, "functionName": f} for t, f in events]}
+                              for k, (length, curves, events) in clips.items()}, "S0", enabled=False)
 
 
 setup_anim = numbered("CO2Setup", CLIPS)
@@ -423,7 +420,7 @@ for key, video, _ in VIDEOS:
     else:
         kind = "LightSceneScript" if key == "Light" else "PitcherPlantScript"
         waits = [0.5, 3, 1, 3, 1, 3, 1] if key == "Light" else [0.5, 2.5, 0.6, 2.5, 0.6, 2.5, 0.6, 2.5, 0.6, 2.5, 0.6, 2.5]
-        screen["components"].append(ns.comp(kind, textPanel=R(panel, "Image"), dayTexts=[R(t, "Text") for t in texts],
+        screen["components"].append(ns.comp(kind, textPanel=R(panel, "Image"), dayTexts=refs(texts, "Text"),
                                             seconds=waits))
         for b in (box_img, play):
             bind(b, call(screen, NS + kind, "JugClick"))
@@ -462,23 +459,23 @@ switch = ns.add(views.switch(O("CameraSwitch"), NS, poses_, view_of, cam), "Mous
 zoom["components"][0].update(onValueChanged=[call(cam, NS + "MouseMovement", "SliderValueCameraChanged")], value=50)
 managers = O("Managers", [
     ns.comp("BackScript"),
-    ns.comp("ButtonsScript", autotroph_objs=[R(o) for o in autotroph_objs],
+    ns.comp("ButtonsScript", autotroph_objs=refs(autotroph_objs),
             parent_screen_objs=[R(autotrophic_screen), R(hetero_screen), R(sapro_screen)], parent_btn=R(parent_btn),
-            child_btns=[R(b) for b in child_btns], lab=R(lab), CO2_Setup=R(co2_setup), CO2_leaf=R(co2_leaf),
+            child_btns=refs(child_btns), lab=R(lab), CO2_Setup=R(co2_setup), CO2_leaf=R(co2_leaf),
             chlorophyllSetup=R(chlorophyll_setup), chlorophyll_leaf=R(cl_leaf_view), cl_leaf_panel=R(cl_leaf_panel),
             CL_Label_panel=R(cl_label_panel),
             co2_leaf_panel=R(co2_leaf_panel), cameraViewBtns=R(camera_buttons), labelBtn=R(label_btn),
             labelsManager=R(labels_manager, "LabelsManager"),
-            co2_label_panel=R(co2_label_panel), co2_texts=[R(t) for t in co2_texts], headingUseCase=R(heading),
+            co2_label_panel=R(co2_label_panel), co2_texts=refs(co2_texts), headingUseCase=R(heading),
             window=R(clock), mouseMovement=R(cam, NS + "MouseMovement"), cameraSwitch=R(switch, NS + "CameraSwitch"),
-            slider=R(zoom, "Slider"), sliderObj=R(zoom_panel), guidancePanels=[R(p) for p in guidance_panels],
+            slider=R(zoom, "Slider"), sliderObj=R(zoom_panel), guidancePanels=refs(guidance_panels),
             init_SliderValue=50, backButton=R(back_btn),
             pause_waterBtn=R(video_screens["Water"][5], "Button"), pause_lightBtn=R(video_screens["Light"][5], "Button"),
             pause_heteroBtn=R(video_screens["Hetero"][5], "Button")),
     ns.comp("TimmerCoutDown", timerText=R(timer_text, "TextMesh")),
-    ns.comp("UIManager", tabularButtons=[R(b, "Button") for b in [parent_btn, hetero_btn, sapro_btn] + child_btns])])
+    ns.comp("UIManager", tabularButtons=refs([parent_btn, hetero_btn, sapro_btn] + child_btns, "Button"))])
 co2_setup["components"] += [setup_anim, ns.comp(
-    "CO2_obj_Click", anim=R(co2_setup, "Animator"), sceneItems=[R(i) for i in items],
+    "CO2_obj_Click", anim=R(co2_setup, "Animator"), sceneItems=refs(items),
     burnerSwitch=R(burner_switch), burnerFlame=R(flame, "ParticleSystem"), steam=R(steam, "ParticleSystem"),
     alcohol=R(alcohol["children"][-1], "ParticleSystem"), dropperParticle=R(dropper["children"][2], "ParticleSystem"),
     petriLiquid=R(petri_liquid, "MeshRenderer"), popUp=R(pop_up))]
@@ -528,19 +525,18 @@ for b, screen_call in zip(child_btns + [hetero_btn, sapro_btn], ("Water_Screen",
                                                                   "Chlorophyll_Screen", "Heterotroph_Screen",
                                                                   "Saprotroph_Screen")):
     bind(b, call(managers, NS + "ButtonsScript", screen_call), set_active(back_btn, True))
-bind(back_btn, call(managers, NS + "BackScript", "BackFunc"))
-bind(reset_btn, call(managers, NS + "BackScript", "ResetFunc"))
+bind_each((back_btn, reset_btn), managers, NS + "BackScript", ("BackFunc", "ResetFunc"))
 for p in guidance_panels:
     bind(p["children"][1], call(managers, NS + "ButtonsScript", "GuidanceFalse"))
 
 screen["children"] += [demo_displayer, demo_start, demo_leave]
 demo_holder["components"].append(ns.comp(
-    "Instruction_Functionality_Script", parentBtns=[R(b, "Button") for b in (parent_btn, hetero_btn, sapro_btn)],
-    childBtns=[R(b, "Button") for b in child_btns], camBtns=[R(b, "Button") for b in view_of.values()],
+    "Instruction_Functionality_Script", parentBtns=refs((parent_btn, hetero_btn, sapro_btn), "Button"),
+    childBtns=refs(child_btns, "Button"), camBtns=refs(view_of.values(), "Button"),
     resetbtn=R(reset_btn, "Button"), backbtn=R(back_btn, "Button"),
     pauseBtn=R(video_screens["Water"][5], "Button"), pauseBtn1=R(video_screens["Light"][5], "Button"),
-    pauseBtn2=R(video_screens["Hetero"][5], "Button"), allColliders=[R(o, "BoxCollider") for o in
-                                                                     items + [cl_petri, cl_beaker, cl_leaf]],
+    pauseBtn2=R(video_screens["Hetero"][5], "Button"),
+    allColliders=refs(items + [cl_petri, cl_beaker, cl_leaf], "BoxCollider"),
     co2Anim=R(co2_setup, "Animator"), cl_Anim=R(chlorophyll_setup, "Animator"),
     cl_highlight=[R(cl_glass, NS + "HighlightScript"), R(cl_beaker["children"][0], NS + "HighlightScript")],
     cl_script=R(chlorophyll_setup, NS + "Chlorophyll_Object_Click"), lightpanel=R(guidance_panels[1])))

@@ -7,10 +7,11 @@ surrogate mother and the cloned lamb. Back returns to the menu, Reset reloads th
 and zoom; guided mode leads through binary fission. This file holds only the scene's data."""
 
 from scenes import apparatus, camera, drawn_picture, out_path, sceneswitch, screens, tour, ui, write_json
-from scenes import geometry as g, meshes as M, micrographs as mg, orbiting
+from scenes import geometry as g, micrographs as mg, orbiting
 from scenes.animators import Anim, St, When
-from scenes.core import O, R, bind, call, component, set_active
+from scenes.core import O, R, bind, call, component, refs, set_active
 from scenes.curves import move, scale
+from scenes.props import hidden, made
 
 NS = "Reproduction_Module."
 Y = 0.95  # the samples' height, on their stand on the table
@@ -73,19 +74,17 @@ def sheep(name, pos, wool, face):
                                   (0.09, 0.06, 0.03), (0.09, 0.06, -0.03), (-0.14, 0.0, 0), (0.05, -0.03, 0.06),
                                   (0.05, -0.03, -0.06), (-0.06, -0.03, 0.06), (-0.06, -0.03, -0.06))]
     body = g.smooth_union(fleece, 0.025)
-    kids = [apparatus.prop(name + "Body", M.asset(g.implicit(body, (x, y + 0.22, z), reach=0.3), "sheep-fleece"),
-                           (0, 0, 0), (1, 1, 1), wool)]
+    kids = [made(name + "Body", g.implicit(body, (x, y + 0.22, z), reach=0.3), "sheep-fleece", color=wool)]
     head = g.smooth_union([g.ellipsoid_field((x + 0.2, y + 0.29, z), (0.05, 0.04, 0.035)),
                            g.ellipsoid_field((x + 0.245, y + 0.27, z), (0.035, 0.028, 0.026))], 0.02)
-    kids.append(apparatus.prop(name + "Head", M.asset(g.implicit(head, (x + 0.215, y + 0.28, z), reach=0.12),
-                                                      "sheep-head"), (0, 0, 0), (1, 1, 1), face))
+    kids.append(made(name + "Head", g.implicit(head, (x + 0.215, y + 0.28, z), reach=0.12), "sheep-head", color=face))
     for side in (-1, 1):
-        kids.append(apparatus.prop(name + "Ear%d" % side, M.asset(g.sweep(
-            [(x + 0.19, y + 0.31, z + side * 0.03), (x + 0.18, y + 0.305, z + side * 0.07)], 0.009), "sheep-ear"),
-            (0, 0, 0), (1, 1, 1), face))
+        kids.append(made(name + "Ear%d" % side, g.sweep([(x + 0.19, y + 0.31, z + side * 0.03),
+                                                        (x + 0.18, y + 0.305, z + side * 0.07)], 0.009), "sheep-ear",
+                         color=face))
     for k, (dx, dz) in enumerate(((-0.1, -0.045), (-0.1, 0.045), (0.1, -0.045), (0.1, 0.045))):
-        kids.append(apparatus.prop(name + "Leg%d" % k, M.asset(g.sweep([(x + dx, y + 0.16, z + dz), (x + dx, y, z + dz)],
-                                                                       0.013), "leg"), (0, 0, 0), (1, 1, 1), face))
+        kids.append(made(name + "Leg%d" % k, g.sweep([(x + dx, y + 0.16, z + dz), (x + dx, y, z + dz)], 0.013), "leg",
+                         color=face))
     return apparatus.group(name, (0, 0, 0), kids)
 
 
@@ -133,16 +132,15 @@ def petri_dish(name, x, floor):
     return apparatus.group(name, (x, 0, 0), [
         apparatus.barrel(name + "Stand", (0, (0.8 + base) / 2, 0), (0.16, (base - 0.8) / 2, 0.16),
                          [0.35, 0.37, 0.42, 1]),
-        apparatus.prop(name + "Glass", M.asset(glass, "petri-dish"), (0, 0, 0), (1, 1, 1), [0.85, 0.93, 1, 0.3]),
-        apparatus.prop(name + "Water", M.asset(water, "petri-dish-water"), (0, 0, 0), (1, 1, 1), POND_WATER)])
+        made(name + "Glass", glass, "petri-dish", color=[0.85, 0.93, 1, 0.3]),
+        made(name + "Water", water, "petri-dish-water", color=POND_WATER)])
 
 
 def amoeba_half(word, side):
     """One half of the amoeba (its own mesh, the nucleus in it): together the two make one amoeba
     spread on the dish's floor, its pseudopodia out all round; apart, two."""
     return apparatus.group("AmoebaHalf" + word, (0, 0, 0), [
-        apparatus.prop("Cytoplasm" + word, M.asset(amoeba_mesh(side), "amoeba-" + word.lower()), (0, 0, 0), (1, 1, 1),
-                       CYTOPLASM),
+        made("Cytoplasm" + word, amoeba_mesh(side), "amoeba-" + word.lower(), color=CYTOPLASM),
         apparatus.prop("Nucleus" + word, "sphere", (side * 0.012, 0.008, 0), (0.05, 0.026, 0.05), NUCLEUS)])
 
 
@@ -197,16 +195,14 @@ def asexual():
     # cell it grew from.
     white, black = sheep("WhiteGoat", (-0.55, 0.8, 0), WHITE_WOOL, WHITE_FACE), sheep("BlackGoat", (0.3, 0.8, 0),
                                                                                    GREY_WOOL, BLACK_FACE)
-    mother = sheep("SurrogateMother", (-0.55, 0.8, 0), [0.8, 0.74, 0.62, 1], BLACK_FACE)
-    mother["active"] = False
-    lamb = sheep("Lamb", (0.05, 0.8, -0.1), WHITE_WOOL, WHITE_FACE)
+    mother = hidden(sheep("SurrogateMother", (-0.55, 0.8, 0), [0.8, 0.74, 0.62, 1], BLACK_FACE))
+    lamb = hidden(sheep("Lamb", (0.05, 0.8, -0.1), WHITE_WOOL, WHITE_FACE))
     lamb["transform"].update(scale=[0.6, 0.6, 0.6], position=[0.0, 0.32, 0.0])
-    lamb["active"] = False
     white_btn = ui.button_at("WhiteGoatButton", "Take a cell of the white sheep", ((-300, 130), (420, 64), ui.B, ui.B),
                              size=24)
     black_btn = ui.button_at("BlackGoatButton", "Take an egg of the black-faced sheep", ((300, 130), (420, 64), ui.B, ui.B),
                              size=24)
-    goat_buttons = ui.group("GoatButtons", [white_btn, black_btn])
+    goat_buttons = ui.group("GoatButtons", [white_btn, black_btn], active=False)
     white_marker = O("WhiteGoatPlace", pos=(-0.5, 0.8, 0))
     black_marker = O("BlackGoatPlace", pos=(0.35, 0.8, 0))
     cloning = O("Cloning", [{"type": NS + "TopicActivity"}], [white, black, mother, lamb, white_marker, black_marker],
@@ -299,17 +295,16 @@ def asexual():
                                      call(yeast, NS + "Budding", "returnAnim")])
 
     # The samples and the story wired.
-    for sample, kind, eye in ((amoeba, "Binary", binary_eye), (yeast, "Budding", budding_eye)):
+    for sample, kind, eye, view, step in ((amoeba, "Binary", binary_eye, binary_view, "I_EyeButton"),
+                                          (yeast, "Budding", budding_eye, budding_view, "I_EyeButton2")):
         sample["components"].insert(0, {"type": NS + kind, "eyeButton": R(eye), "_Sample": R(sample),
                                         "_Instruction": R(manager, "InstructionsManager"),
                                         "refInstraction": R(guide, NS + "Instruction_")})
-    bind(binary_eye, set_active(binary_view, True), set_active(binary_eye, False), call(guide, chain, "I_EyeButton"))
-    bind(budding_eye, set_active(budding_view, True), set_active(budding_eye, False),
-         call(guide, chain, "I_EyeButton2"))
+        bind(eye, set_active(view, True), set_active(eye, False), call(guide, chain, step))
     slides = O("StageSliders", [{"type": NS + "SliderScript", "mainSlider1": R(b_slider, "Slider"),
-                                 "panels1": [R(p) for p in b_pics], "discriptions1": [R(t) for t in b_texts],
-                                 "mainSlider2": R(y_slider, "Slider"), "panels2": [R(p) for p in y_pics],
-                                 "discriptions2": [R(t) for t in y_texts]}])
+                                 "panels1": refs(b_pics), "discriptions1": refs(b_texts),
+                                 "mainSlider2": R(y_slider, "Slider"), "panels2": refs(y_pics),
+                                 "discriptions2": refs(y_texts)}])
     for nxt, prev, k, more in ((b_next, b_prev, 1, ""), (y_next, y_prev, 2, "2")):
         bind(nxt, call(slides, NS + "SliderScript", "valueIncreace%d" % k), call(guide, chain, "I_NextButton" + more))
         bind(prev, call(slides, NS + "SliderScript", "valueDecreace%d" % k), call(guide, chain, "I_Previous" + more))
@@ -325,7 +320,7 @@ def asexual():
         bind(btn, call(egg, NS + "EggReleaseControl", "ReleaseEgg"), call(guide, chain, step), set_active(btn, False))
     story["components"].append({"type": NS + "wait_for_second", "anim1Panel": R(anim1), "newAnimPanel": R(new_panel),
                                 "heading": R(heading), "animPanel": R(anim_panel), "animPanel4": R(panel4),
-                                "playPause": [R(play), R(pause)], "Messages": [R(m) for m in messages],
+                                "playPause": [R(play), R(pause)], "Messages": refs(messages),
                                 "goat1": R(white), "goat2": R(black), "goat1Button": R(white_btn),
                                 "goat2Button": R(black_btn), "goat1Placeholder": R(white_marker),
                                 "goat2PlaceHolder": R(black_marker), "cameraViewButtons": R(views),
@@ -357,9 +352,8 @@ def asexual():
          "resetButton": R(reset, "Button"), "WGoat": R(white_btn, "Button"), "BGoat": R(black_btn, "Button"),
          "tubeButton": R(tube_btn, "Button"), "doneButton": R(done_btn, "Button"),
          "refInstraction": R(guide, NS + "Instruction_"), "_Instruction": R(manager, "InstructionsManager")},
-        {"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs]}]
+        {"type": NS + "UIManager", "tabularButtons": refs(tabs, "Button")}]
 
-    goat_buttons["active"] = False
     bind(about, call(guide, chain, "Display_asexual"))
     screen = ui.canvas("Canvas", [title, heading, menu, info, binary_eye, budding_eye, goat_buttons,
                                   binary_view, budding_view, anim1, back, reset, views, zoom_label,

@@ -9,7 +9,8 @@ from scenes import anatomy, apparatus, camera, drawn_picture, out_path, screens,
 from scenes import growth, meshes as M, sceneswitch
 from scenes.animators import Anim, St, When
 from scenes.curves import turn
-from scenes.core import O, R, bind, call, component, set_active
+from scenes.core import O, R, bind, call, component, refs, set_active
+from scenes.props import made
 
 NS = "Reproduction_Module."
 PICTURES = "sprites/Reproduction_Module/"
@@ -103,11 +104,11 @@ def fertilisation():
     podium1 = apparatus.barrel("Podium1", (0.35, 0.82, 0.3), (0.24, 0.04, 0.24), [0.35, 0.37, 0.42, 1], active=False)
     # The glass alone is a pale outline against the wall: the culture fluid with the embryo in it is
     # what makes the tube one at a glance.
-    fluid = apparatus.prop("TestTubeFluid", M.asset(M.test_tube_contents(0.045, 0.34, 0.14), "test-tube-contents",
-                                                    "sphere"), (0, 0, 0), (1, 1, 1), [0.93, 0.55, 0.6, 1])
+    fluid = made("TestTubeFluid", M.test_tube_contents(0.045, 0.34, 0.14), "test-tube-contents",
+                 color=[0.93, 0.55, 0.6, 1], like="sphere")
     speck = apparatus.prop("TestTubeEmbryo", "sphere", (0, 0.06, 0), (0.035, 0.035, 0.035), [0.98, 0.88, 0.72, 1])
-    tube = apparatus.prop("TestTube", M.asset(M.test_tube(0.045, 0.34), "test-tube", "cylinder"), (0.35, 0.86, 0.3),
-                          (1, 1, 1), [0.85, 0.92, 0.98, 0.7], active=False)
+    tube = made("TestTube", M.test_tube(0.045, 0.34), "test-tube", (0.35, 0.86, 0.3), [0.85, 0.92, 0.98, 0.7],
+                active=False, like="cylinder")
     tube["children"] = [fluid, speck]
     tube["tag"] = "Testtube"
     tube["components"] += [{"type": "BoxCollider", "center": [0, 0.17, 0], "size": [0.12, 0.36, 0.12]},
@@ -138,10 +139,9 @@ def fertilisation():
                          size=26, active=False)
     freeze = O("VideoControl", [{"type": NS + "VideoPlayerInitControl"}])
     # One of the two at a time, as the video stands: Pause while it plays, Play while it is paused.
-    bind(ivf_pause, call(freeze, NS + "VideoPlayerInitControl", "ScenePause"), set_active(ivf_pause, False),
-         set_active(ivf_play, True))
-    bind(ivf_play, call(freeze, NS + "VideoPlayerInitControl", "ScenePlay"), set_active(ivf_play, False),
-         set_active(ivf_pause, True))
+    control = NS + "VideoPlayerInitControl"
+    for shown, other, method in ((ivf_pause, ivf_play, "ScenePause"), (ivf_play, ivf_pause, "ScenePlay")):
+        bind(shown, call(freeze, control, method), set_active(shown, False), set_active(other, True))
     ivf_mothers, ivf_weeks = [], []
     for k in range(5):
         x = -640 + 260 * k
@@ -219,8 +219,8 @@ def fertilisation():
                                    "resetButton": R(reset), "backButton": R(back), "pauseBtn": R(ivf_pause),
                                    "playBtn": R(ivf_play), "instructionBtn": R(ivf_hint), "rawImage": R(dish_picture), "big2": R(big2),
                                    "discriptionText": R(description), "testTube": R(tube, "MeshRenderer"),
-                                   "text1": [R(o) for o in texts[0]], "text2": [R(o) for o in texts[1]],
-                                   "text3": [R(o) for o in texts[2]], "videoPanel": R(ivf_video, NS + "videoScript"),
+                                   "text1": refs(texts[0]), "text2": refs(texts[1]),
+                                   "text3": refs(texts[2]), "videoPanel": R(ivf_video, NS + "videoScript"),
                                    "testTubeVideoPosition": [0.35, 0.86, 0.3],
                                    # The tube is made at its real size: shown at a fifth of it, it was a
                                    # splinter on its podium.

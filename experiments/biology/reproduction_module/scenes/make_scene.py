@@ -11,7 +11,8 @@ the explorer's data; the pieces are the scene library's.
 """
 from scenes import apparatus, camera, labels, out_path, screens, tour, ui, write_json
 from scenes import geometry as g, meshes as M, orbiting, sceneswitch
-from scenes.core import O, R, bind, bind_each, call, component, set_active
+from scenes.core import O, R, bind, bind_each, call, component, refs, set_active
+from scenes.props import made
 
 NS = "Reproduction_Module."
 EXPLORER = NS + "ButtonsScript"
@@ -22,26 +23,18 @@ PINK, FLESH, RED = [0.93, 0.6, 0.62, 1], [0.9, 0.72, 0.62, 1], [0.78, 0.3, 0.32,
 TUBE, GLAND, YELLOW = [0.45, 0.6, 0.9, 1], [0.8, 0.55, 0.4, 1], [0.95, 0.85, 0.45, 1]
 
 
-def organ(name, mesh, label, color, parent, caption, at, kids=(), to=None, points_to=None):
+def organ(name, mesh, label, color, parent, caption, at, to=None, points_to=None):
     """A clickable organ part: its mesh (made at its place), the part's light and click
     (`ObjectClick` on the level `parent`), and its name beside it (`at`) when given: on the display
-    board's face, with a leader line to the organ's point `to`, when that is given; in the zoomed-in
-    organ's view, with a leader line to its point `points_to`, when that is given."""
-    part = apparatus.prop(name, M.asset(mesh, label), (0, 0, 0), (1, 1, 1), color)
+    board's face with a leader line to the organ's point `to`, or in the zoomed-in organ's view with
+    one to its point `points_to`."""
+    part = made(name, mesh, label, color=color)
     part["components"].insert(0, {"type": NS + "ObjectClick", "parent": R(parent)})
     part["components"].append({"type": "MeshCollider"})
-    part["children"] += list(kids)
     tag = None
     if caption:
-        tag = (board_name(name + "Name", caption, at, to) if to else
-               organ_name(name + "Name", caption, at, points_to) if points_to else
-               side_label(name + "Name", caption, at))
+        tag = board_name(name + "Name", caption, at, to) if to else organ_name(name + "Name", caption, at, points_to)
     return part, tag
-
-
-def side_label(name, caption, at, size=0.012):
-    """A name beside the model: on its right side it starts at `at`, on its left it ends there."""
-    return labels.ink(name, caption, at, size, anchor="MiddleLeft" if at[0] > 0 else "MiddleRight")
 
 
 # The display board behind the systems (in the biology room, which stands 0.9 m back): its face, 2 cm
@@ -72,23 +65,22 @@ def in_organ_view(p):
     return (p[0] * ORGAN_SCALE, MODEL_Y * (1 - ORGAN_SCALE) + p[1] * ORGAN_SCALE, p[2] * ORGAN_SCALE)
 
 
-def organ_name(name, caption, at, to):
-    """A name beside the zoomed-in organ (`side_label`) with a leader line from its end next to the
-    organ to the organ's point `to`: beside the cut-open organ a name alone left the student guessing
-    which coil or swelling it meant. The line lies in the world's space, so the name turning to the
-    camera leaves it on the part."""
+def organ_name(name, caption, at, to, view=in_organ_view):
+    """A name beside the zoomed-in organ (on its right side it starts at `at`, on its left it ends
+    there) with a leader line from its end next to the organ to the organ's point `to`: beside the
+    cut-open organ a name alone left the student guessing which coil or swelling it meant. The line
+    lies in the world's space (`view` takes a point there), so the name turning to the camera leaves
+    it on the part."""
     start = (at[0] - 0.012 if at[0] > 0 else at[0] + 0.012, at[1], at[2])
-    leader = apparatus.line(name + "Leader", [in_organ_view(start), in_organ_view(to)], labels.DARK_INK, 0.003)
+    leader = apparatus.line(name + "Leader", [view(start), view(to)], labels.DARK_INK, 0.003)
     return labels.ink(name, caption, at, 0.012, anchor="MiddleLeft" if at[0] > 0 else "MiddleRight", kids=[leader])
 
 
-def cell_name(name, caption, at, to):
-    """A name beside the germ cell (`side_label`) with a leader line from its end next to the cell to
-    the part `to` it names: beside the cell's close parts a name alone left the student guessing
-    which it meant. The cell's level is not shrunk, so the line's points are its own."""
-    start = (at[0] - 0.012 if at[0] > 0 else at[0] + 0.012, at[1], at[2])
-    leader = apparatus.line(name + "Leader", [start, to], labels.DARK_INK, 0.003)
-    return labels.ink(name, caption, at, 0.012, anchor="MiddleLeft" if at[0] > 0 else "MiddleRight", kids=[leader])
+def cell_names(tags, names):
+    """The germ cell's names (`organ_name`'s, each (name, caption, at, to)) under `tags`: beside the
+    cell's close parts a name alone left the student guessing which it meant. The cell's level is not
+    shrunk, so the lines' points are its own."""
+    tags["children"] += [organ_name(*n, view=tuple) for n in names]
 
 
 def zoomed_in(level_obj):
@@ -101,10 +93,6 @@ def zoomed_in(level_obj):
 
 def blob(centre, radii):
     return g.implicit(g.ellipsoid_field(centre, radii), centre, reach=max(radii) * 1.5)
-
-
-def tube(points, radius):
-    return g.sweep(points, radius)
 
 
 def level(name, active=True):
@@ -134,16 +122,17 @@ def male_system():
                    (0.3, y + 0.16), to=(0.16, y + 0.17, 0.11)),
              organ("Prostate", blob((0, y + 0.08, 0.06), (0.075, 0.055, 0.055)), "prostate", [0.72, 0.45, 0.5, 1], lv,
                    "Prostate gland", (-0.3, y + 0.08), to=(-0.07, y + 0.08, 0.03)),
-             organ("Penis", tube([(0, y + 0.05, 0.04), (0, y - 0.1, -0.02), (0, y - 0.26, -0.1)], 0.045), "penis", FLESH,
-                   lv, "Penis (urethra)", (-0.3, y - 0.16), to=(-0.04, y - 0.13, -0.04)),
+             organ("Penis", g.sweep([(0, y + 0.05, 0.04), (0, y - 0.1, -0.02), (0, y - 0.26, -0.1)], 0.045), "penis",
+                   FLESH, lv, "Penis (urethra)", (-0.3, y - 0.16), to=(-0.04, y - 0.13, -0.04)),
              ]
     for side, word in ((-1, "Right"), (1, "Left")):
         parts.append(organ("Testis" + word, blob((side * 0.09, y - 0.3, 0.0), (0.05, 0.07, 0.05)), "testis", PINK, lv,
                            "Testis (in the scrotum)" if side > 0 else None, (0.3, y - 0.34), to=(0.14, y - 0.32, 0.0)))
     for side, word in ((-1, "Right"), (1, "Left")):
         parts.append(organ("SpermDuct" + word,
-                           tube([(side * 0.09, y - 0.24, 0.01), (side * 0.2, y + 0.05, 0.0), (side * 0.2, y + 0.36, 0.08),
-                                 (side * 0.06, y + 0.28, 0.14), (side * 0.03, y + 0.1, 0.07)], 0.012),
+                           g.sweep([(side * 0.09, y - 0.24, 0.01), (side * 0.2, y + 0.05, 0.0),
+                                    (side * 0.2, y + 0.36, 0.08), (side * 0.06, y + 0.28, 0.14),
+                                    (side * 0.03, y + 0.1, 0.07)], 0.012),
                            "duct", TUBE, lv, "Sperm duct" if side > 0 else None, (0.3, y + 0.0), to=(0.21, y + 0.0, 0.0)))
     add(lv, parts)
     return lv
@@ -158,13 +147,13 @@ def female_system():
                              g.capsule_field((0, y + 0.02, 0), (0, y - 0.07, 0), 0.06)], 0.05)
     parts = [organ("Uterus", g.implicit(uterus, (0, y + 0.05, 0), reach=0.3), "uterus", RED, lv, "Uterus (womb)",
                    (0.0, y + 0.37), to=(0.0, y + 0.25, -0.02)),
-             organ("Cervix", tube([(0, y - 0.07, 0), (0, y - 0.13, 0)], 0.05), "cervix", [0.86, 0.45, 0.45, 1], lv,
+             organ("Cervix", g.sweep([(0, y - 0.07, 0), (0, y - 0.13, 0)], 0.05), "cervix", [0.86, 0.45, 0.45, 1], lv,
                    "Cervix", (0.28, y - 0.12), to=(0.05, y - 0.1, 0.0)),
-             organ("Vagina", tube([(0, y - 0.13, 0), (0, y - 0.4, -0.02)], 0.042), "vagina", PINK, lv, "Vagina",
+             organ("Vagina", g.sweep([(0, y - 0.13, 0), (0, y - 0.4, -0.02)], 0.042), "vagina", PINK, lv, "Vagina",
                    (0.2, y - 0.3), to=(0.04, y - 0.3, -0.01))]
     for side in (-1, 1):
         word = "Right" if side < 0 else "Left"
-        parts.append(organ("Oviduct" + word, tube([(side * 0.12, y + 0.2, 0), (side * 0.28, y + 0.27, 0),
+        parts.append(organ("Oviduct" + word, g.sweep([(side * 0.12, y + 0.2, 0), (side * 0.28, y + 0.27, 0),
                                                    (side * 0.42, y + 0.2, 0), (side * 0.45, y + 0.08, -0.01)], 0.016),
                            "oviduct", TUBE, lv, "Oviduct\n(fallopian tube)" if side > 0 else None, (0.56, y + 0.3),
                            to=(0.43, y + 0.21, 0.0)))
@@ -182,18 +171,18 @@ def testis():
     y = MODEL_Y
     parts = [organ("TestisBody", blob((0, y, 0.02), (0.2, 0.28, 0.16)), "testis", PINK, lv, "Testis", (-0.42, y + 0.2, -0.1),
                    points_to=(-0.14, y + 0.14, -0.05))]
-    coils = [tube([(-0.14, yy, -0.12), (-0.07, yy + 0.03, -0.15), (0, yy - 0.02, -0.155), (0.07, yy + 0.03, -0.15),
+    coils = [g.sweep([(-0.14, yy, -0.12), (-0.07, yy + 0.03, -0.15), (0, yy - 0.02, -0.155), (0.07, yy + 0.03, -0.15),
                    (0.13, yy, -0.12)], 0.012) for yy in (y + 0.18 - k * 0.09 for k in range(5))]
     for k, coil in enumerate(coils):
         parts.append(organ("Tubule%d" % (k + 1), coil, "tubules", [0.9, 0.85, 0.7, 1], lv,
                            # On two lines: on one, the left view lost its first word behind the display board.
                            "Seminiferous tubules\n(sperm made here)" if k == 0 else None, (-0.52, y - 0.32, -0.1),
                            points_to=(-0.14, y - 0.18, -0.12)))  # the lowest coil, nearest the name
-    parts.append(organ("Epididymis", tube([(0.22, y + 0.24, 0.04), (0.25, y, 0.05), (0.21, y - 0.24, 0.04)], 0.04),
+    parts.append(organ("Epididymis", g.sweep([(0.22, y + 0.24, 0.04), (0.25, y, 0.05), (0.21, y - 0.24, 0.04)], 0.04),
                        "epididymis", GLAND, lv, "Epididymis (sperm stored)", (0.5, y - 0.05, -0.1),
                        points_to=(0.245, y - 0.05, 0.01)))
-    parts.append(organ("SpermDuctOut", tube([(0.21, y - 0.24, 0.04), (0.28, y - 0.1, 0.08), (0.3, y + 0.36, 0.08)], 0.015),
-                       "duct", TUBE, lv, "Sperm duct", (0.48, y + 0.34, -0.1),
+    parts.append(organ("SpermDuctOut", g.sweep([(0.21, y - 0.24, 0.04), (0.28, y - 0.1, 0.08), (0.3, y + 0.36, 0.08)],
+                                               0.015), "duct", TUBE, lv, "Sperm duct", (0.48, y + 0.34, -0.1),
                        points_to=(0.297, y + 0.3, 0.065)))
     add(lv, parts, tags)
     return zoomed_in(lv), tags
@@ -228,22 +217,15 @@ def sperm():
     y = MODEL_Y
     wave = [(0.03 * ((-1) ** k) * (k % 3 > 0), y + 0.12 - 0.09 * k, 0) for k in range(8)]
     lv["children"] += [
-        apparatus.prop("SpermHead", M.asset(blob((0, y + 0.36, 0), (0.07, 0.1, 0.04)), "head"), (0, 0, 0), (1, 1, 1),
-                       [0.75, 0.8, 0.95, 1]),
-        apparatus.prop("Acrosome", M.asset(blob((0, y + 0.42, -0.005), (0.06, 0.05, 0.036)), "cap"), (0, 0, 0), (1, 1, 1),
-                       [0.55, 0.75, 0.95, 1]),
-        apparatus.prop("Midpiece", M.asset(tube([(0, y + 0.26, 0), (0, y + 0.14, 0)], 0.024), "midpiece"), (0, 0, 0),
-                       (1, 1, 1), [0.95, 0.65, 0.35, 1]),
-        apparatus.prop("Tail", M.asset(g.sweep([(0, y + 0.14, 0)] + wave, 0.01), "tail"), (0, 0, 0), (1, 1, 1),
-                       [0.6, 0.65, 0.8, 1])]
-    tags["children"] += [cell_name("AcrosomeName", "Acrosome: dissolves the egg's coat", (0.1, y + 0.45, -0.06),
-                                   (0.03, y + 0.44, -0.03)),
-                         cell_name("HeadName", "Head: the nucleus with the father's genes", (-0.1, y + 0.34, -0.06),
-                                   (-0.05, y + 0.34, -0.02)),
-                         cell_name("MidpieceName", "Midpiece: energy for swimming", (0.08, y + 0.2, -0.06),
-                                   (0.015, y + 0.2, -0.01)),
-                         cell_name("TailName", "Tail: beats to swim to the egg", (-0.08, y - 0.1, -0.06),
-                                   (0.015, y - 0.1, -0.005))]
+        made("SpermHead", blob((0, y + 0.36, 0), (0.07, 0.1, 0.04)), "head", color=[0.75, 0.8, 0.95, 1]),
+        made("Acrosome", blob((0, y + 0.42, -0.005), (0.06, 0.05, 0.036)), "cap", color=[0.55, 0.75, 0.95, 1]),
+        made("Midpiece", g.sweep([(0, y + 0.26, 0), (0, y + 0.14, 0)], 0.024), "midpiece", color=[0.95, 0.65, 0.35, 1]),
+        made("Tail", g.sweep([(0, y + 0.14, 0)] + wave, 0.01), "tail", color=[0.6, 0.65, 0.8, 1])]
+    cell_names(tags, [
+        ("AcrosomeName", "Acrosome: dissolves the egg's coat", (0.1, y + 0.45, -0.06), (0.03, y + 0.44, -0.03)),
+        ("HeadName", "Head: the nucleus with the father's genes", (-0.1, y + 0.34, -0.06), (-0.05, y + 0.34, -0.02)),
+        ("MidpieceName", "Midpiece: energy for swimming", (0.08, y + 0.2, -0.06), (0.015, y + 0.2, -0.01)),
+        ("TailName", "Tail: beats to swim to the egg", (-0.08, y - 0.1, -0.06), (0.015, y - 0.1, -0.005))])
     lv["children"].append(tags)
     return lv, tags
 
@@ -263,14 +245,11 @@ def ovum():
         a = 2 * math.pi * k / 14
         lv["children"].append(apparatus.prop("CoronaCell%d" % k, "sphere", (0.29 * math.cos(a), y + 0.29 * math.sin(a), 0.04),
                                              (0.07, 0.07, 0.07), [0.95, 0.7, 0.55, 1]))
-    tags["children"] += [cell_name("NucleusName", "Nucleus: the mother's genes", (0.36, y + 0.2, -0.2),
-                                   (0.1, y + 0.07, -0.2)),
-                         cell_name("CytoplasmName", "Cytoplasm: food for the first days", (-0.36, y - 0.18, -0.2),
-                                   (-0.1, y - 0.08, -0.17)),
-                         cell_name("CoatName", "Clear coat (zona pellucida)", (0.36, y - 0.3, -0.2),
-                                   (0.16, y - 0.16, -0.08)),
-                         cell_name("CoronaName", "Follicle cells (corona)", (-0.36, y + 0.32, -0.2),
-                                   (-0.18, y + 0.227, 0.01))]
+    cell_names(tags, [
+        ("NucleusName", "Nucleus: the mother's genes", (0.36, y + 0.2, -0.2), (0.1, y + 0.07, -0.2)),
+        ("CytoplasmName", "Cytoplasm: food for the first days", (-0.36, y - 0.18, -0.2), (-0.1, y - 0.08, -0.17)),
+        ("CoatName", "Clear coat (zona pellucida)", (0.36, y - 0.3, -0.2), (0.16, y - 0.16, -0.08)),
+        ("CoronaName", "Follicle cells (corona)", (-0.36, y + 0.32, -0.2), (-0.18, y + 0.227, 0.01))])
     lv["children"].append(tags)
     return lv, tags
 
@@ -316,10 +295,9 @@ def main():
     chemistry = apparatus.group("ChemistryLab", (0, -0.15, 0.9), [
         apparatus.lab_room("ChemRoom", 0.0, (3.0, 1.0), (2.8, 0.9), 1.6),
         # The flask's ball rests on the table's top (0.8): the mesh's foot is its origin.
-        apparatus.prop("Flask", M.asset(M.round_flask(0.12, 0.035, 0.16), "flask", "sphere"), (-0.9, 0.8, 0.1),
-                       (1, 1, 1), [0.7, 0.85, 0.95, 0.6]),
-        apparatus.prop("Beaker", M.asset(M.beaker(0.08, 0.16), "beaker", "cylinder"), (0.9, 0.8, 0.1), (1, 1, 1),
-                       [0.75, 0.9, 0.95, 0.6])])
+        made("Flask", M.round_flask(0.12, 0.035, 0.16), "flask", (-0.9, 0.8, 0.1), [0.7, 0.85, 0.95, 0.6],
+             like="sphere"),
+        made("Beaker", M.beaker(0.08, 0.16), "beaker", (0.9, 0.8, 0.1), [0.75, 0.9, 0.95, 0.6], like="cylinder")])
     biology = apparatus.group("BioLab", (0, -0.15, 0.9), [
         apparatus.lab_room("BioRoom", 0.0, (3.0, 1.0), (2.8, 0.9), 1.6),
         apparatus.microscope("Microscope", (1.3, 0.8, 0.1)),
@@ -437,7 +415,7 @@ def main():
         own = [o] if turns else []
         return own + [n for kid in o["children"] for n in names(kid)]
     explorer["components"].append({"type": NS + "LabelsLookAtCamera", "target": R(cam, "Transform"),
-                                   "allLbls": [R(n, "Transform") for n in names(male) + names(female)]})
+                                   "allLbls": refs(names(male) + names(female), "Transform")})
 
     screen = ui.canvas("Canvas", [title, parents, children, back, reset, show_labels, views, zoom_label,
                                   zoom, zoom_in, zoom_out, guidance] + guided.screen)

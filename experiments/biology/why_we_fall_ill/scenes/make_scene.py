@@ -8,7 +8,7 @@ guided tour of cards. Laid out against 1920 x 1080; every picture is drawn here.
 
 from scenes import camera as views, camera_card, drawn_picture, out_path, tour, ui
 from scenes import neighbourhood as S, screens, write_json
-from scenes.core import O, R, bind, component, set_active
+from scenes.core import O, R, bind, bind_each, component, refs, set_active
 from scenes.namespace import Namespace
 from scenes.tickbox import tick_box
 import pictures as P
@@ -175,10 +175,6 @@ def chain_panel(name, kids, color=(0.97, 0.97, 0.95, 1)):
     return Panel(name, kids, list(color), False, PANEL_AT)
 
 
-def toggle(name, caption, group, where):
-    return ui.rect(tick_box(name, caption, words=(30, 64), tick=NAVY, group=group), *where)
-
-
 def question(prefix, said, options, marks_by_option, y, toggles_out, marks_out, index_names):
     """A question over its four options (two rows of two); beside each wrong option its red mark."""
     group = O(prefix + "Options", [{"type": "ToggleGroup", "allowSwitchOff": True}], [], ui=True)
@@ -186,7 +182,8 @@ def question(prefix, said, options, marks_by_option, y, toggles_out, marks_out, 
     for k, words in enumerate(options):
         col, row = k % 2, k // 2
         x, oy = 20 + col * 570, -56 - row * 66
-        t = toggle(prefix + "Option%d" % (k + 1), words, group, ((x, oy), (460, 56), ui.TL, ui.TL))
+        t = ui.rect(tick_box(prefix + "Option%d" % (k + 1), words, words=(30, 64), tick=NAVY, group=group), (x, oy),
+                    (460, 56), ui.TL, ui.TL)
         kids.append(t)
         toggles_out[index_names[k]] = t
         mark_name = marks_by_option.get(k + 1)
@@ -396,14 +393,14 @@ def case_scene(c):
                 HintDoneBtn=R(hint_done, "Button"), Dirty1Btn=R(first_dirty, "Button"), backBtn=R(back, "Button"),
                 resetBtn=R(reset, "Button"), case1TopicBtn=R(topic, "Button"))])
     hints = O("Assessment", [
-        ns.comp("Hint", cleanButtons=[R(b, "Button") for b in clean_btns], dirtyButtons=[R(b, "Button") for b in dirty_btns],
-                highlightObjects=[R(b, NS + "HighlightScript") for b in blinkers],
-                sceneHightlightObjects=[R(m) for m in marks]),
+        ns.comp("Hint", cleanButtons=refs(clean_btns, "Button"), dirtyButtons=refs(dirty_btns, "Button"),
+                highlightObjects=refs(blinkers, NS + "HighlightScript"),
+                sceneHightlightObjects=refs(marks)),
         ns.comp("UI_Manager", O1=R(todo[0]), O2=R(todo[1]), O3=R(todo[2]), I1=R(done[0]), I2=R(done[1]),
                 I3=R(done[2]), nextButton=R(next_btn), hintButton=R(hint_btn),
                 **{"Toggle%d" % k: R(toggles["Toggle%d" % k], "Toggle") for k in (1, 2, 3, 4)},
                 **{"Toggle1%d" % k: R(toggles["Toggle2%d" % k], "Toggle") for k in (1, 2, 3, 4)},
-                **{c["images"]: [R(i, "Image") for i in item_images],
+                **{c["images"]: refs(item_images, "Image"),
                    c["scripts"]: [R(i, NS + "HighlightScript") if i in blinkers else None for i in item_images]})])
     bm = ns.on(frame, "BackButton")
     imc = ns.on(frame, "Instruction_Manager")
@@ -526,11 +523,8 @@ def common_scene():
                      ui.WHITE, False, ((0, 170), (1100, 230), ui.B, ui.B))
 
     # The camera lesson of the organism modules.
-    hints = tour.lesson({"leftClickI": ("Press Left to see the town from the left.", None),
-                         "frontClickI": ("Press Front to come back to the front.", None),
-                         "camZoomClickI": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
-                         "camOrbitClickI": ("Drag on the town to turn round it.", "Turn"),
-                         "cubeClickI": ("That is the camera. Leave the tour and open a case.", None)},
+    hints = tour.lesson(tour.camera_words("the town", last="That is the camera. Leave the tour and open a case.",
+                                          by_hint=True),
                         text=lambda name, said, active=True: ui.text(name, said, size=26, active=active),
                         button=lambda name, said: ui.legible_tints(ui.button(name, said, color=ORANGE)),
                         color=ui.YELLOW)
@@ -549,8 +543,7 @@ def common_scene():
                 Guidance_Panel=R(guidance), objective=R(camera_tour.objective))])
     for k, b in enumerate(case_btns):
         bind(b, ns.call(frame, "UI_ChangingScenes", "SceneCase%d" % (k + 1)))
-    bind(help_btn, ns.call(frame, "Instruction_Manager", "GuidancePanel"))
-    bind(help_ok, ns.call(frame, "Instruction_Manager", "CloseGuidancePanel"))
+    bind_each((help_btn, help_ok), frame, NS + "Instruction_Manager", ("GuidancePanel", "CloseGuidancePanel"))
     tour_obj = camera_tour.script(O("InstructionDataScript"), NS)
     scene = {"objects": [cam, views.sun(), target_o, world, switch, canvas, frame, tour_obj] + event_system() +
              list(poses.values())}
