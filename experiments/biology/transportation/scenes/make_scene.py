@@ -15,7 +15,7 @@ from scenes.anatomy import ARTERY, BLADDER, HEART, KIDNEY, URINE, VEIN
 from scenes.anatomy import body, heart_model, kidney_model
 from scenes.kit import anim
 from scenes.animators import St
-from scenes.core import O, R, bind, call, set_active
+from scenes.core import O, R, bind, bind_each, call, set_active
 from scenes.curves import carry, colour, curve, move, pour, scale, turn
 from scenes.freeing import freeing_tour
 from scenes.namespace import Namespace
@@ -826,6 +826,7 @@ bind(labels_btn, {"target": R(frame, "LabelsManager"), "method": "OnClick_Toggle
 
 tab_call = ns.on(frame, "TabsObjectsController")
 reset_call = ns.call(reset, "ResetCurrentExperiment", "Button_ResetButton", False)
+hide_tabs = ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton")
 # The model's prompts are screen elements the activity's reset leaves alone: the scene puts them
 # back, with the still heart, wherever the activity starts again.
 restart = [set_active(click_heart, True), set_active(play_anim, False), set_active(still_heart, True),
@@ -834,8 +835,7 @@ restart = [set_active(click_heart, True), set_active(play_anim, False), set_acti
 # A system's concept opens with its model still.
 for sub, op, prompt in ((tab_subs[0][0], "Button_ConceptAndSystem_Circulatory", circ_ui),
                         (tab_subs[1][0], "Button_ConceptAndSystem_Excretory", ex_topic_ui)):
-    bind(sub, tab_call(op), ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"),
-         set_active(prompt, False), *restart, reset_call)
+    bind(sub, tab_call(op), hide_tabs, set_active(prompt, False), *restart, reset_call)
 bind(reset, *restart)
 bind(tabs_back, *restart, set_active(choose, True))
 # A quiz's Done takes the way back too: the prompt to choose comes back with the tabs.
@@ -849,17 +849,14 @@ for k, op in enumerate(("Button_CirculatorySystem", "Button_ExcretorySystem", "B
 # A quiz opens fresh over the laboratory; it has no labels to hide.
 for sub, op in ((tab_subs[0][1], "Button_BloodActivity"), (tab_subs[0][2], "Button_HeartbeatQuiz"),
                 (tab_subs[1][1], "Button_KidneyQuiz"), (tab_subs[2][0], "Button_TransportationQuiz")):
-    bind(sub, tab_call(op), ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"),
-         set_active(labels_btn, False), set_active(plant_parts, False), set_active(plant_note, False),
-         *[set_active(o, False) for o in (circ_ui, ex_topic_ui, plants_ui_notice, plant)], reset_call)
-bind(tab_subs[2][1], tab_call("Button_TransportationActivity"),
-     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), set_active(plant_parts, False),
-     set_active(plant_note, False), set_active(plants_ui_notice, False), set_active(plant, False), reset_call)
-player_call = ns.on(heart_branch, "CirculatorySystemAnimations")
+    bind(sub, tab_call(op), hide_tabs, *[set_active(o, False) for o in (
+        labels_btn, plant_parts, plant_note, circ_ui, ex_topic_ui, plants_ui_notice, plant)], reset_call)
+bind(tab_subs[2][1], tab_call("Button_TransportationActivity"), hide_tabs,
+     *[set_active(o, False) for o in (plant_parts, plant_note, plants_ui_notice, plant)], reset_call)
 # The close camera frames the heart for the flow: its names give way to the hint panel.
 bind(play_anim, set_active(heart_labels, False))
-bind(prev_clip, player_call("Button_OnPreviousClicked"))
-bind(next_clip, player_call("Button_OnNextClicked"))
+bind_each([prev_clip, next_clip], heart_branch, NS + "CirculatorySystemAnimations",
+          ["Button_OnPreviousClicked", "Button_OnNextClicked"])
 
 # --- the guided demonstration ------------------------------------------------------------------
 # "Demonstration" goes back to the topics and, a second later, shows the first card. Each card frees
@@ -950,9 +947,8 @@ PLANT_STEPS = [("CardQuiz", "Turn a card up, then click XYLEM or PHLOEM to sort 
                ("MarkLevel", "Click the pin to mark the level of the sugar solution."),
                ("WatchLevel", "Watch the hours pass and the sugar solution rise above the pin.")]
 help_canvas = guidance.windows(PLAN, hint_rect=((-120, -100), (460, 110), ui.TR, ui.TR), tabs=[
-    guidance.tab("Circulatory System", [guidance.step(n, h) for n, h in STEPS]),
-    guidance.tab("Excretory System", [guidance.step(n, h) for n, h in EX_STEPS]),
-    guidance.tab("Transport in Plants", [guidance.step(n, h) for n, h in PLANT_STEPS])])
+    guidance.tab("Circulatory System", STEPS), guidance.tab("Excretory System", EX_STEPS),
+    guidance.tab("Transport in Plants", PLANT_STEPS)])
 
 scene = {"objects": [use_cam, anim_cam, views.sun(), lab, circ_main, concept_main, concept_world, ex_main,
                      ex_concept_main, ex_world, plants_main,

@@ -9,7 +9,7 @@ build runs it.
 import functools
 import math
 
-from scenes import apparatus, camera, geometry, guidance, labels, orbitcam, out_path, tour, ui, viewpoints
+from scenes import apparatus, camera, geometry, guidance, labels, orbitcam, out_path, ui, viewpoints
 from scenes import screens, write_json
 from scenes import fieldcards, meshes as M, toggles
 from scenes.core import O, R, bind, bind_each, call
@@ -264,14 +264,6 @@ ui.at(score_ui, (0, -30), (900, 660), ui.C)
 
 # The guided tour: its buttons, the objective, and a card for each step (a Next on those the tour
 # can do for the student). The cards stand at the left, clear of the burner, the wire and the dishes.
-tour_btn, exit_btn, _ = tour.buttons()
-ui.at(tour_btn, (-30, -20), (240, 56), ui.TR)
-ui.at(exit_btn, (-30, -20), (240, 56), ui.TR)
-objective, objective_next = tour.objective(
-    "Objective: see the colour each metal's salt gives a flame, then name a salt from its flame.",
-    ((0, 40), (760, 220), ui.C), lines=120, size=26, active=False,
-    comps=[anim("Objective", [state("Objective", 0.5)], default="Objective", idle=False,
-                enabled=False)])
 CARDS = [  # field, words, the Next's method (none: the student does the step)
     ("cameraViewLeftInstruction", "Press Left to see the bench from the left.", "onClickCameraLeftNext"),
     ("cameraViewFrontInstruction", "Press Front to come back to the front of the bench.", "onClickCameraFrontNext"),
@@ -292,8 +284,8 @@ CARDS = [  # field, words, the Next's method (none: the student does the step)
                             "to go on by yourself.", None),
 ]
 CARD_AT = ((24, -60), (460, 150), ui.L, ui.L)
-cards, card_nexts = fieldcards.cards(CARDS, CARD_AT)
-tour_look = fieldcards.look()
+guided = fieldcards.Tour("Objective: see the colour each metal's salt gives a flame, then name a salt from its flame.",
+                         ((0, 40), (760, 220), ui.C), CARDS, CARD_AT)
 
 column, views, zoom_slider, zoom_panel = camera.view_column()
 # The zoom's caption on the caption's panel: a side view puts a wall of the room behind it.
@@ -303,7 +295,8 @@ caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -420), (
 
 screen = ui.canvas("Canvas", [learn_btn, quiz_btn, identify, info, select_hint, burner_hint, wire_hint, hold,
                               reset_pop, *inferences, question_count, quiz_ui, score_ui, reset_btn, column,
-                              zoom_panel, caption, *cards.values(), objective, tour_btn, exit_btn], sorting=1)
+                              zoom_panel, caption, *guided.cards.values(), guided.objective, guided.button,
+                              guided.leave], sorting=1)
 ui.legible_tints(screen)
 
 # ---- components ---------------------------------------------------------------------------------
@@ -348,15 +341,11 @@ for t in choices:
 bind_each([next_btn, finish_btn], quiz, Q, ["OnClickNext", "OnClickFinish"])
 
 I = NS + "Instructions"
-guide = O("Instructions", [dict({"type": I, "calciumSalt": R(plates[1]), "calciumFlame": R(salt_flames[1]),
-                                 "calciumSaltInference": R(inferences[1]), "mouseMovement": R(main_cam, MM),
-                                 "uIManager": R(manager, U), "instructions": R(tour_btn), "objective": R(objective),
-                                 "exitInstructions": R(exit_btn), "reset": R(reset_btn), "postProcessing": R(tour_look)},
-                                **{f: R(c) for f, c in cards.items()})])
+guide = guided.guide(I, "instructions", "exitInstructions",
+                     ["onClickInstruction", "onClickExitInstruction", "onClickObjectiveNext"],
+                     calciumSalt=R(plates[1]), calciumFlame=R(salt_flames[1]), calciumSaltInference=R(inferences[1]),
+                     mouseMovement=R(main_cam, MM), uIManager=R(manager, U), reset=R(reset_btn))
 burner["components"][0]["instructions"] = R(guide, I)
-bind_each([tour_btn, exit_btn, objective_next], guide, I,
-          ["onClickInstruction", "onClickExitInstruction", "onClickObjectiveNext"])
-fieldcards.wire(guide, I, card_nexts)
 
 help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (760, 84), ui.B, ui.B),
                                tabs=[guidance.tab(TITLE, STEPS)])
@@ -366,6 +355,6 @@ help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (760, 84), ui.B, ui.B),
 fill = O("FillLight", [{"type": "Light", "lightType": "Directional", "intensity": 0.45, "color": [1, 1, 1, 1]}],
          pos=(0, 5, 0), rot=(35, 120, 0))
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), fill, room, burner, gas, flames, tray1, tray2,
-                     salts_holder, wire_rig, wire_rest, bench, modes, manager, quiz, switch, guide, tour_look, screen,
+                     salts_holder, wire_rig, wire_rest, bench, modes, manager, quiz, switch, guide, guided.look, screen,
                      help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "FlameTest.json"), scene)

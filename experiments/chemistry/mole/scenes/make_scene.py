@@ -5,9 +5,10 @@ pan), the notice board with each substance's question, the tablet with its answe
 formula panel, the view buttons and the guidance, laid out against 1920 x 1080. This file holds only
 the bench's data. The content build runs it.
 """
+import functools
 import math
 
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, tour, ui, write_json
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, ui, write_json
 from scenes import fieldcards, meshes as M, viewpoints
 from scenes.animators import Anim, When, state
 from scenes.core import O, R, bind, bind_each, call
@@ -54,10 +55,8 @@ SUBSTANCES = [
     ("AmmoniaController", "ammonia", "Ammonia", "Ammonia gas (NH3)", 17, "Ammonia", None),
     ("OxygenController", "oxygen", "Oxygen", "Oxygen gas (O2)", 32, "Oxygen", None),
 ]
-QUESTION_FIELD = {"SaltController": "questionOfSalt", "UraniumController": "questionOfUranium",
-                  "CobaltController": "questionOfCobalt", "SodiumBi_Controller": "questionOfSodiumBi",
-                  "EthanolController": "questionOfEthanol", "WaterController": "questionOfWater",
-                  "AmmoniaController": "questionOfAmmonia", "OxygenController": "questionOfOxygen"}
+# A substance's question is in its controller's field "questionOf" and its class's name before "Controller".
+QUESTION_FIELD = {cls: "questionOf" + cls.replace("_Controller", "").replace("Controller", "") for cls, *_ in SUBSTANCES}
 HEAP_FIELD = {"SaltController": "saltMetalDrop", "UraniumController": "uraniumMetalDrop",
               "CobaltController": "cobaltMetalDrop", "SodiumBi_Controller": "saltMetalDrop",
               "EthanolController": "EthanolDrop", "WaterController": "waterDrop", "AmmoniaController": "AmmoniaGas",
@@ -231,8 +230,7 @@ for (cls, field, name, _, _, _, colour), x in zip(SUBSTANCES, XS):
 substances = apparatus.group("Substances", HOLDER, list(objects.values()))
 
 # ---- the screen ----------------------------------------------------------------------------------
-def notice(name, said, where, active=False, size=24, color=ui.YELLOW):
-    return ui.notice(name, said, where, size=size, color=color, active=active)
+notice = functools.partial(ui.notice, size=24, color=ui.YELLOW, active=False)  # the bench's notices, hidden at first
 
 
 def field_caption(name, said, y, height=50):
@@ -520,8 +518,8 @@ balance_table = apparatus.group("BalanceTable", BAL_ORIGIN, [balance, *first_lis
 MOLAR = "Molar masses (g/mol): salt 58.5, water 18, cobalt 59; iron 56, sulphur 32, ethanol 46."
 
 
-def option_row(name, caption, options):
-    """A dropdown showing the choice, and a button per substance choosing it."""
+def option_row(name, caption, options, y):
+    """A dropdown showing the choice, and a button per substance choosing it, `y` down the panel."""
     cap = ui.text(name + "Caption", "Select", size=22)
     drop = O(name, [{"type": "Image", "color": [0.9, 0.93, 1, 1]},
                     {"type": "Dropdown", "options": [{"text": o} for o in ["Select"] + options],
@@ -533,13 +531,11 @@ def option_row(name, caption, options):
                    ((0, 0), (480, 100), ui.T, ui.T))
     ui.lay(row, {name + "Label": ((14, -4), (200, 40), ui.TL, ui.TL), name: ((-14, -4), (240, 40), ui.TR, ui.TR),
                  **{name + o: ((14 + 154 * k, -52), (146, 44), ui.TL, ui.TL) for k, o in enumerate(options)}})
-    return row, drop, buttons
+    return ui.at(row, (0, y), (480, 100), ui.T), drop, buttons
 
 
-row1, drop1, _ = option_row("LeftPan", "Left pan:", [n for n, _, _ in BAL_LEFT])
-row2, drop2, _ = option_row("RightPan", "Right pan:", [n for n, _, _ in BAL_RIGHT])
-ui.at(row1, (0, -60), (480, 100), ui.T)
-ui.at(row2, (0, -166), (480, 100), ui.T)
+row1, drop1, _ = option_row("LeftPan", "Left pan:", [n for n, _, _ in BAL_LEFT], -60)
+row2, drop2, _ = option_row("RightPan", "Right pan:", [n for n, _, _ in BAL_RIGHT], -166)
 image1 = ui.group("ChooseHolder", [row1, row2], ((0, 0), (500, 280), ui.T, ui.T))
 generate = ui.button_at("GenerateQuestion", "Generate question", ((0, -290), (280, 54), ui.T, ui.T), size=22)
 name1, name2 = field_caption("Name1", "", -10, 46), field_caption("Name2", "", -120, 46)
@@ -569,15 +565,6 @@ balance_formula = notice("BalanceFormula", "<b>Mass = number of moles \u00d7 mol
                          size=26, color=ui.PANEL)
 
 # ---- the guided tour: its buttons, the objective and a card for each step ------------------------
-tour_btn, close_btn, _ = tour.buttons()
-ui.at(tour_btn, (-30, -20), (220, 56), ui.TR)
-ui.at(close_btn, (-30, -20), (220, 56), ui.TR)
-objective, objective_next = tour.objective(
-    "Objective: find the mass of a number of moles, the volume a number of moles of gas fills, and which of "
-    "two equal numbers of moles is heavier.", ((0, -90), (760, 210), ui.T), lines=110, size=26,
-    active=False)
-objective["components"].append(anim("Objective", [state("Objective", 0.5)], default="Objective", idle=False,
-                                    enabled=False))
 TOUR = [  # field, words, its Next's method
     ("cameraViewInstructionLeft", "Press Left to see the bench from the left.", "OnClickCameraViewLeftNext"),
     ("cameraViewInstructionRight", "Press Front to come back to the front of the bench.",
@@ -627,8 +614,9 @@ TOUR = [  # field, words, its Next's method
                             "Exit tour to go on by yourself.", None),
 ]
 CARD_AT = ((24, -60), (460, 150), ui.L, ui.L)
-cards, card_nexts = fieldcards.cards(TOUR, CARD_AT)
-tour_look = fieldcards.look()
+guided = fieldcards.Tour("Objective: find the mass of a number of moles, the volume a number of moles of gas fills, "
+                         "and which of two equal numbers of moles is heavier.", ((0, -90), (760, 210), ui.T), TOUR,
+                         CARD_AT, width=220, lines=110)
 
 column, views, _, _ = camera.view_column()
 caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -360), (140, 36), ui.TR, ui.TR), size=20),
@@ -636,7 +624,8 @@ caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -360), (
 mass_canvas = ui.group("MoleByMass", [*questions.values(), *hovers.values(), beaker_hint, zero_hint, zero_btn,
                                        tablet])
 screen = ui.canvas("Canvas", [*tabs, formula_btn, reset_btn, mass_canvas, volume_canvas, balance_canvas, column, caption, mass_formula,
-                              volume_formula, balance_formula, *cards.values(), objective, tour_btn, close_btn],
+                              volume_formula, balance_formula, *guided.cards.values(), guided.objective,
+                              guided.button, guided.leave],
                    sorting=1)
 ui.legible_tints(screen)
 
@@ -726,8 +715,7 @@ calc = O("CalculateVolume", [{"type": C, "co2GasController": CYL["Co2GasControll
                               "nh3Handle": R(handles["NH3GasController"]), "tabletImage1": R(gauges),
                               "pressureSliderText": R(press_value, "Text"), "volumeSliderText": R(vol_value, "Text"),
                               "answerText": R(vol_answer, "Text"), "gasMolecules": [R(g) for g in molecule_groups]}])
-bind(vol_submits["rtp"], call(calc, C, "OnClickSubmitButton_Rtp"))
-bind(vol_submits["stp"], call(calc, C, "OnClickSubmitButton_Stp"))
+bind_each([vol_submits["rtp"], vol_submits["stp"]], calc, C, ["OnClickSubmitButton_Rtp", "OnClickSubmitButton_Stp"])
 outlet["components"][0]["calculateVolume"] = R(calc, C)
 cap["components"][0].update(cap=R(cap), gasCylinder=R(gas_jar_big), releaseMolecules=R(puff),
                             handImageCanvas=R(release_hint), calculateVolume=R(calc, C))
@@ -759,18 +747,15 @@ bench["components"][0].update({"table3": R(balance_table), "moleByBalance_Canvas
 manager["components"][0]["balanceFormula"] = R(balance_formula)
 
 I = NS + "Instructions"
-guide = O("Instructions", [dict({"type": I, "moleType": R(bench, NS + "MoleType"), "instructions": R(tour_btn),
-                                 "closeButton": R(close_btn), "objective": R(objective), "resetButton": R(reset_btn),
-                                 "postProcessing": R(tour_look)}, **{f: R(c) for f, c in cards.items()})])
-bind_each([tour_btn, close_btn, objective_next], guide, I,
-          ["OnClickInstruction", "onClickCloseButton", "OnClickObjectiveNext"])
-fieldcards.wire(guide, I, card_nexts)
+guide = guided.guide(I, "instructions", "closeButton",
+                     ["OnClickInstruction", "onClickCloseButton", "OnClickObjectiveNext"],
+                     moleType=R(bench, NS + "MoleType"), resetButton=R(reset_btn))
 switch["components"][0]["moleType"] = R(bench, NS + "MoleType")
 main_cam["components"][1]["moleType"] = R(bench, NS + "MoleType")
 
 help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-330, 24), (760, 84), ui.B, ui.B))
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, mass_table, volume_table, balance_table,
-                     bench, manager, switch, calc, handler, guide, tour_look,
+                     bench, manager, switch, calc, handler, guide, guided.look,
                      cursor, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "Mole.json"), scene)

@@ -34,6 +34,7 @@ CATEGORIES = [("alkali metal", "MatAlkaliMetal", (0.95, 0.45, 0.35)),
               ("noble gas", "MatNobleGas", (0.75, 0.6, 0.95)),
               ("lanthanide", "MatLanthanide", (0.95, 0.6, 0.8)),
               ("actinide", "MatActinide", (0.85, 0.5, 0.6))]
+PROTON, NEUTRON = (0.9, 0.2, 0.15), (0.35, 0.55, 0.95)
 PITCH = 0.3          # the grid pitch, in metres
 TILE = 0.28          # a card's face
 # The generator's place: the cards stand 3.62 m in front of the camera, row 1 just under the Back corner.
@@ -72,17 +73,14 @@ def material(rgb):
 # One element card: its box, faces and edges, its number and symbol, its nucleus and the dark
 # plate the nucleus shows on while the card is open.
 t = TILE
-box = apparatus.prop("Box", "cube", (0, 0, 0), (t, t, 0.04), (0.8, 0.8, 0.8, 1))
-front = apparatus.prop("Front", "cube", (0, 0, -0.018), (t, t, 0.006), (0.8, 0.8, 0.8, 1))
-back = apparatus.prop("Back", "cube", (0, 0, 0.018), (t, t, 0.006), (0.8, 0.8, 0.8, 1))
-sides = [apparatus.prop("Side" + n, "cube", p, s, (0.8, 0.8, 0.8, 1))
-         for n, p, s in (("Left", (-t / 2, 0, 0), (0.006, t, 0.04)), ("Right", (t / 2, 0, 0), (0.006, t, 0.04)),
-                         ("Top", (0, t / 2, 0), (t, 0.006, 0.04)), ("Bottom", (0, -t / 2, 0), (t, 0.006, 0.04)))]
+box, front, back, *sides = [apparatus.prop(n, "cube", p, s, (0.8, 0.8, 0.8, 1)) for n, p, s in (
+    ("Box", (0, 0, 0), (t, t, 0.04)), ("Front", (0, 0, -0.018), (t, t, 0.006)), ("Back", (0, 0, 0.018), (t, t, 0.006)),
+    ("SideLeft", (-t / 2, 0, 0), (0.006, t, 0.04)), ("SideRight", (t / 2, 0, 0), (0.006, t, 0.04)),
+    ("SideTop", (0, t / 2, 0), (t, 0.006, 0.04)), ("SideBottom", (0, -t / 2, 0), (t, 0.006, 0.04)))]
 number = labels.ink("Number", "", (-0.12, 0.125, -0.025), size=0.0135, anchor="UpperLeft")
 symbol = labels.ink("Symbol", "", (0, -0.025, -0.025), size=0.027)
-protons = O("Protons", [{"type": "MeshFilter"}, {"type": "MeshRenderer", "material": material((0.9, 0.2, 0.15))}])
-neutrons = O("Neutrons", [{"type": "MeshFilter"},
-                          {"type": "MeshRenderer", "material": material((0.35, 0.55, 0.95))}])
+protons, neutrons = (O(n, [{"type": "MeshFilter"}, {"type": "MeshRenderer", "material": material(rgb)}])
+                     for n, rgb in (("Protons", PROTON), ("Neutrons", NEUTRON)))
 scale = O("NucleusScale", pos=(0, 0, 0), scale=(9, 9, 9))
 # The plate and its nucleus stand left of the open card and a little above its middle, between
 # the guidance's hint over the table and the Jigsaw and Crossword buttons under it.
@@ -90,8 +88,8 @@ nucleus = O("Nucleus", [], [protons, neutrons], pos=(-0.42, 0.056, -0.05))
 plate = apparatus.prop("NucleusPlate", "cube", (-0.42, 0.056, 0), (0.3, 0.3, 0.01), (0.08, 0.1, 0.16, 1),
                        active=False)
 nucleus["components"].append({"type": NS + "Atom", "ScaleTransform": R(scale), "protonsDrawn": R(protons),
-                              "neutronsDrawn": R(neutrons), "ProtonMat": material((0.9, 0.2, 0.15)),
-                              "NeutronMat": material((0.35, 0.55, 0.95))})
+                              "neutronsDrawn": R(neutrons), "ProtonMat": material(PROTON),
+                              "NeutronMat": material(NEUTRON)})
 card = O("Card", [{"type": "BoxCollider", "size": [t, t, 0.04], "center": [0, 0, 0]}],
          [box, front, back] + sides + [number, symbol, scale, plate, nucleus])
 card["components"] += [
@@ -349,12 +347,9 @@ tour_card = ui.panel("TourCard", [tour_words, tour_next, exit_tour], ui.NAVY[:3]
 tour_card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(tour_words, "Text"),
                                 "nextButton": R(tour_next, "Button")})
 tour_list = [tour.instruction(text, place, name=name, button=button) for text, place, name, button in CARDS]
-tour_cards = tour.manager("InstructionsManager", tour_card, tour_button, exit_tour, tour_list)
+tour_cards = tour.started("InstructionsManager", tour_card, tour_button, exit_tour, tour_list)
 tour_cards["components"].append({"type": "kit.TourActionCards", "tour": R(tour_cards, "InstructionsManager"),
                                  "cards": [name for _, _, name, _ in CARDS if name]})
-bind(tour_button, call(tour_cards, "InstructionsManager", "OnClick_StartToShowInstruction"),
-     call(tour_cards, "InstructionsManager", "ShowNextInstruction"))
-bind(exit_tour, call(tour_cards, "InstructionsManager", "OnClick_EndToShowInstruction"))
 tour_canvas = ui.canvas("TourCanvas", [tour_card], sorting=8)
 bind_each([jigsaw_button, back_to_table, start_again], manager, NS + "UIManager",
           ["OpenJigsaw", "BackButton", "RestartButton"])
