@@ -44,10 +44,10 @@ def look(o, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0)):
 
 
 def prop(name, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0), active=True,
-         comps=(), tag=None):
+         comps=(), tag=None, layer=None):
     """A mesh that only makes up the picture; `comps` go after its renderer (a collider, the lab's
-    script)."""
-    o = look(O(name, active=active, tag=tag), mesh, pos, scale, color, rot)
+    script), on its `layer` where told."""
+    o = look(O(name, active=active, tag=tag, layer=layer), mesh, pos, scale, color, rot)
     o["components"] += list(comps)
     return o
 

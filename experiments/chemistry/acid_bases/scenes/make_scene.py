@@ -607,8 +607,7 @@ instruction_panel = ui.panel("InstructionPanel", [
 start_btn["components"][1]["onClick"] = [set_active(instruction_panel, False)]
 reset_btn = ui.button_at("ResetButton", "Reset", ((-30, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
 column, views, zoom_slider, zoom_panel = camera.view_column()
-caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -420), (140, 36), ui.TR, ui.TR), size=20),
-                   ui.PANEL)
+caption = camera.view_caption(-420)
 screen = ui.canvas("Canvas", [main_group, sub_group, pair_group, inference, instruction_panel, guided_btn, info_btn,
                               reset_btn, column, zoom_panel, caption], sorting=1)
 ui.legible_tints(screen)

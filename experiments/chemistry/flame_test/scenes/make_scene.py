@@ -290,8 +290,7 @@ guided = fieldcards.Tour("Objective: see the colour each metal's salt gives a fl
 column, views, zoom_slider, zoom_panel = camera.view_column()
 # The zoom's caption on the caption's panel: a side view puts a wall of the room behind it.
 ui.paint(next(k for k in zoom_panel["children"] if k["name"] == "ZoomLabel"), ui.PANEL)
-caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -420), (140, 36), ui.TR, ui.TR), size=20),
-                   ui.PANEL)
+caption = camera.view_caption(-420)
 
 screen = ui.canvas("Canvas", [learn_btn, quiz_btn, identify, info, select_hint, burner_hint, wire_hint, hold,
                               reset_pop, *inferences, question_count, quiz_ui, score_ui, reset_btn, column,

@@ -619,8 +619,7 @@ guided = fieldcards.Tour("Objective: find the mass of a number of moles, the vol
                          CARD_AT, width=220, lines=110)
 
 column, views, _, _ = camera.view_column()
-caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -360), (140, 36), ui.TR, ui.TR), size=20),
-                   ui.PANEL)
+caption = camera.view_caption(-360)
 mass_canvas = ui.group("MoleByMass", [*questions.values(), *hovers.values(), beaker_hint, zero_hint, zero_btn,
                                        tablet])
 screen = ui.canvas("Canvas", [*tabs, formula_btn, reset_btn, mass_canvas, volume_canvas, balance_canvas, column, caption, mass_formula,
