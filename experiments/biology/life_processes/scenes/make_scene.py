@@ -146,12 +146,11 @@ clock_label = Label("LimeWaterClockLabel", "Time", ((0, 42), (200, 30), ui.C, ui
 clock_panel = Panel("LimeWaterClockPanel", [timer, clock_label], ui.NAVY,
                     where=((30, -230), (300, 120), ui.TL, ui.TL))  # left of the sub-tab rows, clear of the boy
 left_time, right_time = (Label(n, "", ((0, -20), (320, 40), ui.C, ui.C), size=28) for n in ("SyringeTime", "BoyTime"))
-syringe_panel = Panel("SyringeResult", [Label("SyringeResultText", "Air from the bulb syringe turned it milky in",
-                                              ((0, 20), (340, 50), ui.C, ui.C), size=20), left_time],
-                      active=False, where=((40, 60), (380, 130), ui.L, ui.L))
-boy_panel = Panel("BoyResult", [Label("BoyResultText", "Breathed-out air turned it milky in",
-                                      ((0, 20), (340, 50), ui.C, ui.C), size=20), right_time],
-                  active=False, where=((-200, 60), (380, 130), ui.RIGHT, ui.RIGHT))
+syringe_panel, boy_panel = [
+    Panel(n, [Label(n + "Text", said, ((0, 20), (340, 50), ui.C, ui.C), size=20), time], active=False,
+          where=((x, 60), (380, 130), side, side)) for n, said, time, x, side in (
+        ("SyringeResult", "Air from the bulb syringe turned it milky in", left_time, 40, ui.L),
+        ("BoyResult", "Breathed-out air turned it milky in", right_time, -200, ui.RIGHT))]
 conclusion = ui.notice("LimeWaterConclusion", "Lime water turns milky faster with the air we breathe out: exhaled "
                                               "air has more carbon dioxide than the air around us.",
                        ((0, -250), (900, 110), ui.B, ui.B), (40, 20), 24)
@@ -852,13 +851,11 @@ CARDS = [
     ("That was the whole tour. Press Exit instructions to start the lab afresh.", None, False),
 ]
 instructions = freeing_tour("InstructionsManager", instruction_card, instr_btn, exit_instr, CARDS,
-                            lambda k, text: LAST_CARD_PLACE if text == CARDS[-1][0] else CARD_PLACE)
+                            lambda k, text: LAST_CARD_PLACE if text == CARDS[-1][0] else CARD_PLACE,
+                            ["OnClick_StartToShowInstruction", frame_call("InstructionInteractibilityDisable"),
+                             "ShowNextInstruction"])
 # The energy bar asks for no card: in the tour the banana and the juice take the run on.
 food_btns[0]["components"].append({"type": "InstructionUI", "instructionIndex": -1})
-IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731
-bind(instr_btn, IM("OnClick_StartToShowInstruction"),
-     frame_call("InstructionInteractibilityDisable"), IM("ShowNextInstruction"))
-bind(exit_instr, IM("OnClick_EndToShowInstruction"))
 
 # --- the frame's components -------------------------------------------------------------------
 

@@ -15,7 +15,7 @@ from scenes.anatomy import ARTERY, BLADDER, HEART, KIDNEY, URINE, VEIN
 from scenes.anatomy import body, heart_model, kidney_model
 from scenes.kit import anim
 from scenes.animators import St
-from scenes.core import O, R, bind, bind_each, call, set_active
+from scenes.core import O, R, bind, bind_each, set_active
 from scenes.curves import carry, colour, curve, move, pour, scale, turn
 from scenes.freeing import freeing_tour
 from scenes.namespace import Namespace
@@ -341,8 +341,16 @@ tab_buttons, tab_rows, tab_subs = ui.tab_rows(
                                                        ("PotatoTab", "Potato Osmometer")])],
     Btn, width=300)
 tab_bar = ui.group("TabBar", tab_buttons + tab_rows)
-choose = ui.notice("ChooseTopic", "Choose a topic, then one of its activities.", ((0, 120), (900, 70), ui.B, ui.B),
-                   size=26)
+# The prompts low in the middle: to choose, a topic's (hidden until it opens), to click the model (yellow).
+choose, plants_ui_notice, circ_ui, click_heart, ex_topic_ui, click_person = [
+    ui.notice(n, said, ((0, 120), (w, 70), ui.B, ui.B), size=26, color=c, active=shown) for n, said, w, c, shown in (
+        ("ChooseTopic", "Choose a topic, then one of its activities.", 900, ui.PANEL, True),
+        ("PlantsTopicPrompt", "Transport in plants: choose an activity.", 900, ui.PANEL, True),
+        ("CirculatoryTopicUI", "The circulatory system: choose Concept and System.", 900, ui.PANEL, False),
+        ("ClickOnHeart", "Click the heart on the person's chest.", 760, ui.YELLOW, True),
+        ("ExcretoryTopicUI", "The excretory system: choose Concept and System.", 900, ui.PANEL, False),
+        ("ClickOnPerson", "Click the person to see a kidney on its own; click again to go back.", 1000, ui.YELLOW,
+         True))]
 tabs_back = Btn("TabsBackButton", "Back to topics", ((300, -20), (280, 56), ui.TL, ui.TL), color=ui.NAVY,
                 active=False)
 reset = Btn("ResetButton", "Reset", ((-30, 30), (200, 64), ui.BR, ui.BR), color=ui.RESET_RED, size=26)
@@ -377,8 +385,6 @@ use_cam["components"].append(ns.comp("CameraMotion"))
 # The poses stand apart from the models, which a drag turns.
 view_poses = O("ViewPoses", [], person_poses + ex_poses + bench_poses)
 
-plants_ui_notice = ui.notice("PlantsTopicPrompt", "Transport in plants: choose an activity.",
-                             ((0, 120), (900, 70), ui.B, ui.B), size=26)
 bench_prompt = ui.notice("BenchPrompt", "Click the objects on the bench in turn: the knife, the water, the potato, "
                          "the sugar solution, then the pin.", ((0, 110), (1100, 80), ui.B, ui.B), size=26)
 clock_words = Label("ClockReading", "00:00", ((0, -22), (220, 60), ui.C, ui.C), size=44)
@@ -392,10 +398,6 @@ conclusion = ui.notice("Conclusion", "The sugar solution in the hollow has risen
 clock_host = ui.group("ClockHost", [clock_panel])
 potato_ui = ui.group("PotatoUI", [bench_prompt, clock_host, conclusion, bench_views], active=False)
 
-circ_ui = ui.notice("CirculatoryTopicUI", "The circulatory system: choose Concept and System.",
-                    ((0, 120), (900, 70), ui.B, ui.B), size=26, active=False)
-click_heart = ui.notice("ClickOnHeart", "Click the heart on the person's chest.", ((0, 120), (760, 70), ui.B, ui.B),
-                        size=26, color=ui.YELLOW)
 play_anim = Btn("PlayAnimationButton", "Play the blood flow", ((0, 120), (380, 70), ui.B, ui.B), color=GREEN,
                 size=28, active=False)
 hint_words = Label("HintText", "", ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), size=26, align="MiddleLeft")
@@ -414,10 +416,6 @@ next_clip = Btn("NextButton", "Next", ((130, 30), (180, 64), ui.B, ui.B), size=2
 # The player panel serves the heart's and the kidney's animations.
 player = ui.group("AnimPlayer", [hint_panel, pause, play, prev_clip, next_clip], active=False)
 concept_ui = ui.group("ConceptCirculatoryUI", [click_heart, play_anim, person_views], active=False)
-ex_topic_ui = ui.notice("ExcretoryTopicUI", "The excretory system: choose Concept and System.",
-                        ((0, 120), (900, 70), ui.B, ui.B), size=26, active=False)
-click_person = ui.notice("ClickOnPerson", "Click the person to see a kidney on its own; click again to go back.",
-                         ((0, 120), (1000, 70), ui.B, ui.B), size=26, color=ui.YELLOW)
 play_kidney = Btn("PlayKidneyButton", "Play the kidney at work", ((0, 200), (420, 70), ui.B, ui.B), color=GREEN,
                   size=28, active=False)
 ex_ui = ui.group("ConceptExcretoryUI", [click_person, play_kidney, ex_views], active=False)
@@ -433,6 +431,11 @@ PICTURES = "sprites/Transport/"
 OUTLINE_OFF = {"type": "Outline", "enabled": False, "effectColor": [0, 1, 1, 1], "effectDistance": [5, -5]}
 QUIZ_PANEL = ((0, -20), (1150, 640), ui.C, ui.C)
 SEEN = [0.9, 0.95, 1, 1]
+# Each quiz's Submit at its panel's bottom right, and in its place once submitted its Restart or Done.
+(heart_submit, heart_restart), (kidney_submit, kidney_done), (blood_submit, blood_done), (card_submit, card_restart) = [
+    [Btn(quiz + word, word, ((-40, 20), (200, 60), ui.BR, ui.BR), color=GREEN if word == "Submit" else ui.BLUE,
+         size=24, active=False) for word in ("Submit", last)]
+    for quiz, last in (("Heart", "Restart"), ("Kidney", "Done"), ("Blood", "Done"), ("Card", "Restart"))]
 
 
 def outlined(o, colour=(0, 1, 1, 1)):
@@ -483,8 +486,6 @@ beating["components"].append(ns.comp("AnimateUIImageFrameByFrame", animationsFra
 person_words = Label("PersonDescription", "", ((40, -446), (560, 46), ui.TL, ui.TL), size=24, align="MiddleLeft")
 rate_options = [outlined(Btn("Rate%d" % (k + 1), words, ((-40, -196 - k * 68), (430, 60), ui.TR, ui.TR), size=22))
                 for k, words in enumerate(RATES)]
-heart_submit = Btn("HeartSubmit", "Submit", ((-40, 20), (200, 60), ui.BR, ui.BR), color=GREEN, size=24, active=False)
-heart_restart = Btn("HeartRestart", "Restart", ((-40, 20), (200, 60), ui.BR, ui.BR), size=24, active=False)
 right_rates = ui.notice("RightRates", "Right rates: Heart Patient about 200, Cyclist about 150, 75 Years Old Man "
                         "about 100, 10 Years Old Kid about 80, 35 Years Old Women Watching TV about 65 beats a minute.",
                         ((30, 20), (820, 96), ui.BL, ui.BL), size=19, color=ui.YELLOW, active=False)
@@ -537,9 +538,6 @@ kidney_results = ui.group("KidneyResults", [Label("KidneyResultsTitle", "Your an
 kidney_scroll = ui.panel("KidneyScrollBar", [], color=ui.GREY, active=False,
                          where=((-8, -70), (10, 400), ui.TR, ui.TR))
 kidney_questions = text_questions("KidneyQuestions", KIDNEY_QUESTIONS, kidney_rows, False)
-kidney_submit = Btn("KidneySubmit", "Submit", ((-40, 20), (200, 60), ui.BR, ui.BR), color=GREEN, size=24,
-                    active=False)
-kidney_done = Btn("KidneyDone", "Done", ((-40, 20), (200, 60), ui.BR, ui.BR), size=24, active=False)
 kidney_panel = ui.panel("KidneyQuizPanel", [kidney_questions, kidney_results, kidney_scroll, kidney_submit,
                                             kidney_done], where=QUIZ_PANEL)
 kidney_panel["components"].append(ns.comp(
@@ -593,8 +591,6 @@ picture_part["components"].append(ns.comp(
     nextButton=R(pic_next, "Button")))
 blood_text = text_questions("BloodQuestions", BLOOD_TEXT_QUESTIONS, blood_rows[len(BLOOD_PICTURE_QUESTIONS):], True)
 blood_text["active"] = False
-blood_submit = Btn("BloodSubmit", "Submit", ((-40, 20), (200, 60), ui.BR, ui.BR), color=GREEN, size=24, active=False)
-blood_done = Btn("BloodDone", "Done", ((-40, 20), (200, 60), ui.BR, ui.BR), size=24, active=False)
 blood_panel = ui.panel("BloodQuizPanel", [picture_part, blood_text, blood_results, blood_scroll, blood_submit,
                                           blood_done], where=QUIZ_PANEL)
 blood_panel["components"].append(ns.comp(
@@ -637,8 +633,6 @@ flying = ui.rect(O("MovingCard", [{"type": "Image", "color": CARD_FACE, "raycast
                  (0, 0), (300, 140), ui.C, ui.C)
 flying["children"][0]["components"][0]["raycastTarget"] = False
 flying["components"].append(ns.comp("MovingCard"))
-card_submit = Btn("CardSubmit", "Submit", ((-40, 20), (200, 60), ui.BR, ui.BR), color=GREEN, size=24, active=False)
-card_restart = Btn("CardRestart", "Restart", ((-40, 20), (200, 60), ui.BR, ui.BR), size=24, active=False)
 card_panel = ui.panel("CardQuizPanel", [Label("CardQuizTitle", "Click a card to turn it up, then click the box it "
                                               "belongs in.", ((0, -12), (1100, 44), ui.T, ui.T), size=24)] +
                       plant_cards + [xylem_box, phloem_box, card_submit, card_restart, flying], where=QUIZ_PANEL)
@@ -900,11 +894,8 @@ def card_place(k, text):
     return ANIMATION_PLACE if text.startswith(("Press Play", "When you have watched it")) else CARD_PLACE
 
 
-instructions = freeing_tour("InstructionsManager", demo_card, demo_btn, demo_exit, CARDS,
-                            card_place)
-IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731
-bind(demo_btn, IM("OnClick_StartToShowInstruction"), IM("OnClick_ShowNextInst_FromObjectivePanel"))
-bind(demo_exit, IM("OnClick_EndToShowInstruction"))
+instructions = freeing_tour("InstructionsManager", demo_card, demo_btn, demo_exit, CARDS, card_place,
+                            ["OnClick_StartToShowInstruction", "OnClick_ShowNextInst_FromObjectivePanel"])
 ui_manager = next(c for c in frame["components"] if c["type"] == NS + "UI_Manager")
 ui_manager.update(insManager=R(instructions, "InstructionsManager"), instructionShowButton=R(demo_btn, "Button"))
 views_of = lambda views: [R(view(views, w), "Button") for w in ("Left", "Top", "Front", "Right")]  # noqa: E731

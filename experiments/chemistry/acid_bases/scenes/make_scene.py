@@ -115,12 +115,11 @@ for k, (name, said, _ph, _c) in enumerate(SOLUTIONS):
     cards += name_card(name, said, (x, y + 0.022, -0.075), (0.16, 0.044), 0.0055)
 SHELF_W = (ROW - 1) * STEP_X + 0.24
 SHELF_X = ROW_X0 + (ROW - 1) * STEP_X / 2
+POST_H = SHELF - TOP - 0.02
 stand = apparatus.group("Stand", (SHELF_X, TOP, 0), [
-    apparatus.block("Shelf", (0, SHELF - TOP - 0.01, 0), (SHELF_W, 0.02, 0.2), apparatus.WOOD),
-    apparatus.block("PostLeft", (-SHELF_W / 2 + 0.015, (SHELF - TOP - 0.02) / 2, 0.07), (0.03, SHELF - TOP - 0.02, 0.06),
-                    apparatus.WOOD),
-    apparatus.block("PostRight", (SHELF_W / 2 - 0.015, (SHELF - TOP - 0.02) / 2, 0.07), (0.03, SHELF - TOP - 0.02, 0.06),
-                    apparatus.WOOD)])
+    apparatus.block("Shelf", (0, SHELF - TOP - 0.01, 0), (SHELF_W, 0.02, 0.2), apparatus.WOOD)] + [
+    apparatus.block("Post" + side, (k * (SHELF_W / 2 - 0.015), POST_H / 2, 0.07), (0.03, POST_H, 0.06), apparatus.WOOD)
+    for side, k in (("Left", -1), ("Right", 1))])
 
 # The meter on the table at the right, its probe standing in the clip at its left side. The probe
 # is dragged in the beakers' plane; its lowest place puts the tip near a front-row beaker's foot.

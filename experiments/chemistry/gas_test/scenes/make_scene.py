@@ -122,10 +122,6 @@ def task(performer, kind, *calls, after=2, name="", step=None):
     return t
 
 
-def on(o, comp, method, *args):
-    return call(o, NS + comp, method, *args)
-
-
 # ---- the shared bench: room, stand, board, clock, pop-up, smell sign --------------------------------
 room = taskbench.room(BOARD_AT)
 stand = apparatus.stand_and_clamp("ExperimentStand", STAND_AT, height=0.55, clamp_at=CLAMP_AT, reach=0.18,
@@ -200,14 +196,15 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
                                        first_step)
         kids += [maker_obj, pose, taskbench.rack("AcidRack", RACK_AT, 0.16)]
         names.append(label("ReagentLabel", maker[1], maker_obj, add(RACK_AT, (0.0, 0.3, -0.02))))
-        make = task(maker_obj, OnClick, on(maker_obj, "TestTube", "MoveToStandFallLiquidAndComeBack"), name="Pour",
-                    step=first_step)
+        make = task(maker_obj, OnClick, call(maker_obj, NS + "TestTube", "MoveToStandFallLiquidAndComeBack"),
+                    name="Pour", step=first_step)
         gas_after = 4
     else:
         maker_obj = burner_under(first_step) if vessel == "tube" else burner_under(first_step, FLASK_AT, 0.15)
         kids.append(maker_obj)
         names.append(label("BurnerLabel", "Bunsen burner", maker_obj, add(REACTION_AT, (-0.24, -0.1, -0.06))))
-        make = task(maker_obj, OnClick, on(maker_obj, "BunsenBurner", "TurnOnBurner"), name="Heat", step=first_step)
+        make = task(maker_obj, OnClick, call(maker_obj, NS + "BunsenBurner", "TurnOnBurner"), name="Heat",
+                    step=first_step)
         gas_after = 3
     tasks = [make,
              task(smoke, AfterTime, call(smoke, G, "ExhaustSmoke"), after=gas_after, name="The gas rises"),
@@ -364,9 +361,9 @@ STEPS = [("PickTest", "Pick a gas to test from the tabs at the top."),
          ("WaterVapourCopper", "Click the anhydrous copper sulphate paper to hold it in the steam."),
          ("WaterVapourResult", "Read the equations on the blackboard: the vapour is water.")]
 
-ENV_FIELDS = ["chlorine_TestEnv", "hcl_TestEnv", "sulphurDioxide_TestEnv", "hydrogenSulphide_TestEnv",
-              "ammonia_TestEnv", "waterVapour_TestEnv"]
-TAB_FIELDS = ["chlorine_Btn", "hcl_Btn", "sulphurDioxide_Btn", "hydrogenSulphide_Btn", "ammonia_Btn", "waterVapour_Btn"]
+# A test's environment and tab are in the fields named for its key ("waterVapour_TestEnv", "hcl_Btn").
+FIELDS = [key.lower() if key.isupper() else key[0].lower() + key[1:] for key, *_ in TESTS]
+ENV_FIELDS, TAB_FIELDS = [f + "_TestEnv" for f in FIELDS], [f + "_Btn" for f in FIELDS]
 
 environments, results = [], {}
 for key, _, *test in TESTS:

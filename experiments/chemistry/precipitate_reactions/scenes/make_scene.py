@@ -312,12 +312,8 @@ stand = apparatus.stand_and_clamp("TubeStand", STAND_AT, height=0.42, clamp_at=C
 common = O("CommonEnvironment", [], [board_slab, board_frame, stand, taskbench.rack("Rack", RACK_AT, 0.2)])
 
 envs, all_labels = [], []
-for key, field, caption, salt_label, solution, colour, equations, dissolve in SALTS:
-    env, names = salt_test(key, salt_label, solution, colour, equations, dissolve)
-    envs.append((key, field, caption, env))
-    all_labels += names
-for key, field, caption, powder, equations in OXIDES:
-    env, names = oxide_test(key, powder, equations)
+for key, field, caption, *test in SALTS + OXIDES:
+    env, names = (salt_test if len(test) > 2 else oxide_test)(key, *test)  # an oxide's row: its powder, its board
     envs.append((key, field, caption, env))
     all_labels += names
 controller = O("Salts", [dict({"type": NS + "TestsEnvironmentController", "commonEnvironment": R(common)},
