@@ -921,13 +921,11 @@ STEPS = [
     S("NephronClick", "Click the nephron to watch urine being formed.", target=nephron_in_kidney),
     S("UrineFormation", "Watch filtration, reabsorption and excretion."),
 ]
-help_canvas = guidance.windows(
+# The side hint right of the sub-tab rows and left of the view buttons, so that it covers neither.
+help_canvas = guidance.one_tab(
     "Life processes: choose a tab along the top, then an activity below it. Each activity shows one process "
-    "of the body: nutrition in amoeba, breathing and respiration, blood pressure, and the kidney.",
-    # Right of the sub-tab rows and left of the view buttons, so that it covers neither.
-    hint_rect=((-180, -100), (360, 130), ui.TR, ui.TR),
-    tabs=[guidance.tab("LifeProcesses", STEPS)],
-    extra={"resetButton": R(reset_btn, "Button")})
+    "of the body: nutrition in amoeba, breathing and respiration, blood pressure, and the kidney.", "LifeProcesses",
+    STEPS, hint_rect=((-180, -100), (360, 130), ui.TR, ui.TR), extra={"resetButton": R(reset_btn, "Button")})
 
 # The microscope button has done its work once the slide view opens: it reports its guidance step
 # (nothing else does) and goes, so that its hint and highlight do not stay over the slide view.

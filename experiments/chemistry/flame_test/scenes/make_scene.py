@@ -238,9 +238,11 @@ quiz_ui = ui.paint(O("QuizPanel", [], [ui.text_at("QuizQuestion", "Which salt ga
 # Under the trays and over the Reset button: higher up it lay over the front tray's last dishes.
 ui.at(quiz_ui, (-24, -210), (540, 400), ui.RIGHT, ui.RIGHT)
 
-score_num = ui.text_at("ScoreNum", "0", ((130, -70), (100, 40), ui.TL, ui.TL), size=26, align="MiddleLeft")
-attempted = ui.text_at("AttemptedCount", "0", ((390, -70), (80, 40), ui.TL, ui.TL), size=26, align="MiddleLeft")
-correct = ui.text_at("CorrectCount", "0", ((640, -70), (80, 40), ui.TL, ui.TL), size=26, align="MiddleLeft")
+# The score's line: each count after its caption.
+score_line = [ui.text_at(n, said, ((x, -70), (w, 40), ui.TL, ui.TL), size=26, align="MiddleLeft") for n, said, x, w in (
+    ("ScoreLabel", "Score:", 20, 110), ("ScoreNum", "0", 130, 100), ("AttemptedLabel", "Answered:", 250, 140),
+    ("AttemptedCount", "0", 390, 80), ("CorrectLabel", "Right:", 540, 100), ("CorrectCount", "0", 640, 80))]
+score_num, attempted, correct = score_line[1::2]
 COLS = ((20, 60), (90, 260), (360, 90), (460, 400))  # x, width: number, chosen, score, actual salt
 
 
@@ -254,12 +256,8 @@ head = row("ScoreHead", ["#", "Your answer", "Score", "The salt (its flame)"], -
 rows = [row("ScoreRow%d" % i, [str(i + 1), " ", " ", " "], -160 - i * 38, active=False) for i in range(10)]
 again = ui.button_at("QuizAgainButton", "Try the quiz again", ((0, 20), (300, 54), ui.B, ui.B))
 score_ui = ui.paint(O("ScorePanel", [], [
-    ui.text_at("ScoreTitle", "Your score", ((0, -12), (600, 44), ui.T, ui.T), size=30),
-    ui.text_at("ScoreLabel", "Score:", ((20, -70), (110, 40), ui.TL, ui.TL), size=26, align="MiddleLeft"), score_num,
-    ui.text_at("AttemptedLabel", "Answered:", ((250, -70), (140, 40), ui.TL, ui.TL), size=26, align="MiddleLeft"),
-    attempted,
-    ui.text_at("CorrectLabel", "Right:", ((540, -70), (100, 40), ui.TL, ui.TL), size=26, align="MiddleLeft"), correct,
-    head, *rows, again], ui=True, active=False), ui.PANEL)
+    ui.text_at("ScoreTitle", "Your score", ((0, -12), (600, 44), ui.T, ui.T), size=30), *score_line, head, *rows,
+    again], ui=True, active=False), ui.PANEL)
 ui.at(score_ui, (0, -30), (900, 660), ui.C)
 
 # The guided tour: its buttons, the objective, and a card for each step (a Next on those the tour
@@ -346,8 +344,7 @@ guide = guided.guide(I, "instructions", "exitInstructions",
                      mouseMovement=R(main_cam, MM), uIManager=R(manager, U), reset=R(reset_btn))
 burner["components"][0]["instructions"] = R(guide, I)
 
-help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (760, 84), ui.B, ui.B),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, 24), (760, 84), ui.B, ui.B))
 
 # A weaker light from the other side: the sun comes from the left, and the Left view looked at the
 # right wall's face in its shadow.

@@ -12,6 +12,7 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 from scenes import apparatus, camera, guidance, labels, out_path, screens, tour, ui, write_json
 from scenes.core import O, R, bind, bind_each, call, component, set_active
+from scenes.materials import material
 
 NS = "PeriodicTable."
 TITLE = "The periodic table"
@@ -34,7 +35,7 @@ CATEGORIES = [("alkali metal", "MatAlkaliMetal", (0.95, 0.45, 0.35)),
               ("noble gas", "MatNobleGas", (0.75, 0.6, 0.95)),
               ("lanthanide", "MatLanthanide", (0.95, 0.6, 0.8)),
               ("actinide", "MatActinide", (0.85, 0.5, 0.6))]
-PROTON, NEUTRON = (0.9, 0.2, 0.15), (0.35, 0.55, 0.95)
+PROTON, NEUTRON = (0.9, 0.2, 0.15, 1), (0.35, 0.55, 0.95, 1)
 PITCH = 0.3          # the grid pitch, in metres
 TILE = 0.28          # a card's face
 # The generator's place: the cards stand 3.62 m in front of the camera, row 1 just under the Back corner.
@@ -64,10 +65,6 @@ def records():
                                    % (name, symbol, "an" if category[0] in "aeiou" else "a", category, period, group,
                                       state, number)})
     return out
-
-
-def material(rgb):
-    return {"colors": {"_Color": list(rgb) + [1]}}
 
 
 # One element card: its box, faces and edges, its number and symbol, its nucleus and the dark
@@ -106,7 +103,7 @@ cards = O("Cards", pos=(0, -0.7, 0.7))
 generator = O("PeriodicTable", [dict({"type": NS + "PeriodicTableGenerator", "Parent": R(cards),
                                       "ElementPrefab": R(template), "ElementSeperationDistance": PITCH,
                                       "elementsJson": json.dumps({"elements": records()})},
-                                     **{mat: material(rgb) for _, mat, rgb in CATEGORIES})],
+                                     **{mat: material(rgb + (1,)) for _, mat, rgb in CATEGORIES})],
               [cards, template], pos=GENERATOR_POS)
 
 # The empty block over the transition metals (columns 3 to 12, rows 1 to 3, on the screen x 317 to

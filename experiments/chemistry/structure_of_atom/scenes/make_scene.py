@@ -241,10 +241,9 @@ SCREEN = {"PlayButton": ((0, 40), (300, 70), B, B), "QuizButton": ((30, 40), (22
           "TourButton": ((-30, -30), (260, 64), TR, TR),
           "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
           "MobileControlMessage": ((0, 280), (640, 60), B, B)}
-for i, n in enumerate(["LabelToggle", "PathToggle", "SoundButton", "RestartButton"]):
-    SCREEN["ApparatusControls/" + n] = ((0, -i * 70), (260, 60), T, T)
-for i, v in enumerate(view_names):
-    SCREEN["CameraButtons/%sViewButton" % v] = ((0, -i * 64), (260, 56), T, T)
+SCREEN.update(ui.in_line(["ApparatusControls/" + n for n in ("LabelToggle", "PathToggle", "SoundButton",
+                                                               "RestartButton")], (0, 0), (0, -70), (260, 60)))
+SCREEN.update(ui.in_line(["CameraButtons/%sViewButton" % v for v in view_names], (0, 0), (0, -64), (260, 56)))
 ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)
 QUIZ = {"GamePlayPanel": ((40, -60), (900, 860), L, L),
@@ -267,16 +266,14 @@ QUIZ = {"GamePlayPanel": ((40, -60), (900, 860), L, L),
         "GameOverPanel/ResultListBox/ResultRow/RowScore": ((0, 0), (150, 36), RIGHT, RIGHT),
         "GameOverPanel/PlayAgainButton": ((0, 30), (240, 60), B, B),
         "GameOverPanel/TotalScore": ((0, 110), (500, 44), B, B)}
-for i, s in enumerate(SHELLS):
-    QUIZ["GamePlayPanel/%sRow" % s] = ((20, -130 - i * 95), (600, 80), TL, TL)
+QUIZ.update(ui.in_line(["GamePlayPanel/%sRow" % s for s in SHELLS], (20, -130), (0, -95), (600, 80), TL))
 # Each shell's row and the valency's: its name, slider, value and the slider's ticks.
 for row, s in [(s + "Row", s) for s in SHELLS] + [("ValencyObj", "Val")]:
     at = "GamePlayPanel/%s/" % row
     QUIZ.update({at + s + "Name": ((0, 0), (140, 40), TL, TL),
                  at + s + "Slider": ((150, -6), (360, 28), TL, TL),
                  at + "value" + s: ((520, 0), (60, 40), TL, TL)})
-    for v in range(9):
-        QUIZ[at + "%sTick%d" % (s, v)] = ((150 + v * 45 - 12, -40), (24, 26), TL, TL)
+    QUIZ.update(ui.in_line([at + "%sTick%d" % (s, v) for v in range(9)], (138, -40), (45, 0), (24, 26), TL))
 ui.lay(quiz_canvas, QUIZ)
 ui.legible_tints(quiz_canvas)
 tour_rects["ObjectivePanel"] = ((0, 0), (860, 220), T, (0.5, -2.9))
