@@ -370,6 +370,11 @@ def place(o, pos, rot=(0, 0, 0)):
     return o
 
 
+def local(p, centre=(0, 0, 0)):
+    """A place as seen from `centre` (in the frame of an object there), to a tenth of a millimetre."""
+    return tuple(round(a - b, 4) for a, b in zip(p, centre))
+
+
 def dress(o, kind, liquid=WATER, liquid_level=0.5):
     """Adds to a clickable part drawn by one primitive mesh (its capsule fitted round that mesh) the
     details that make it read as the apparatus it is: a beaker's lip and liquid, a test tube's round

@@ -22,7 +22,7 @@ from scenes.namespace import Namespace
 
 NS = "TransportationInAnimalsAndPlants."
 ns = Namespace(NS)
-prop, group = apparatus.prop, apparatus.group
+prop, group, tube = apparatus.prop, apparatus.group, apparatus.tube
 Btn, Label, Panel = ui.button_at, ui.text_at, ui.panel
 
 STAND = [0.35, 0.36, 0.4, 1]
@@ -45,24 +45,20 @@ anim_cam = O("AnimationCamera", [{"type": "Camera", "fieldOfView": 40, "clearFla
 HEART_ON_CHEST = (0.035, 1.24, -0.125)
 
 
-def vessel(name, points, color, radius=0.012):
-    return apparatus.tube(name, points, radius, color)
-
-
 # In front of the skin (the person faces -z): the aorta from the heart down the trunk to the legs,
 # the arteries to the arms and the head in red; the vena cava and the veins beside them in blue.
-vessels = [vessel("Aorta", [HEART_ON_CHEST, (0.03, 1.34, -0.13), (0.01, 1.3, -0.13), (0.0, 1.0, -0.12),
-                            (0.0, 0.9, -0.12)], ARTERY, 0.014),
-           vessel("Carotid", [(0.02, 1.33, -0.13), (0.02, 1.5, -0.06), (0.03, 1.62, -0.05)], ARTERY, 0.009),
-           vessel("VenaCava", [(0.0, 1.22, -0.13), (-0.035, 1.1, -0.125), (-0.035, 0.9, -0.12)], VEIN, 0.013),
-           vessel("Jugular", [(-0.02, 1.33, -0.13), (-0.025, 1.5, -0.06), (-0.03, 1.62, -0.05)], VEIN, 0.009)]
+vessels = [tube("Aorta", [HEART_ON_CHEST, (0.03, 1.34, -0.13), (0.01, 1.3, -0.13), (0.0, 1.0, -0.12),
+                            (0.0, 0.9, -0.12)], 0.014, ARTERY),
+           tube("Carotid", [(0.02, 1.33, -0.13), (0.02, 1.5, -0.06), (0.03, 1.62, -0.05)], 0.009, ARTERY),
+           tube("VenaCava", [(0.0, 1.22, -0.13), (-0.035, 1.1, -0.125), (-0.035, 0.9, -0.12)], 0.013, VEIN),
+           tube("Jugular", [(-0.02, 1.33, -0.13), (-0.025, 1.5, -0.06), (-0.03, 1.62, -0.05)], 0.009, VEIN)]
 for side, word in ((-1, "Right"), (1, "Left")):
-    vessels += [vessel(word + "ArmArtery", [(side * 0.1, 1.38, -0.12), (side * 0.22, 1.42, -0.055),
-                                            (side * 0.27, 1.17, -0.03), (side * 0.29, 0.95, -0.03)], ARTERY, 0.008),
-                vessel(word + "LegArtery", [(0.0, 0.9, -0.12), (side * 0.085, 0.84, -0.07), (side * 0.1, 0.5, -0.05),
-                                            (side * 0.1, 0.12, -0.04)], ARTERY, 0.009),
-                vessel(word + "LegVein", [(-0.035, 0.9, -0.12), (side * 0.06, 0.84, -0.075),
-                                          (side * 0.075, 0.5, -0.055), (side * 0.08, 0.12, -0.045)], VEIN, 0.009)]
+    vessels += [tube(word + "ArmArtery", [(side * 0.1, 1.38, -0.12), (side * 0.22, 1.42, -0.055),
+                                            (side * 0.27, 1.17, -0.03), (side * 0.29, 0.95, -0.03)], 0.008, ARTERY),
+                tube(word + "LegArtery", [(0.0, 0.9, -0.12), (side * 0.085, 0.84, -0.07), (side * 0.1, 0.5, -0.05),
+                                            (side * 0.1, 0.12, -0.04)], 0.009, ARTERY),
+                tube(word + "LegVein", [(-0.035, 0.9, -0.12), (side * 0.06, 0.84, -0.075),
+                                          (side * 0.075, 0.5, -0.055), (side * 0.08, 0.12, -0.045)], 0.009, VEIN)]
 person = body("Person")
 chest_heart = prop("ChestHeart", M.asset(M.heart(0.13), "heart"), HEART_ON_CHEST, (1, 1, 1), HEART)
 chest_heart["components"] += [{"type": "SphereCollider", "radius": 0.08}]
@@ -131,10 +127,10 @@ organs = []
 for side, word in ((-1, "Right"), (1, "Left")):
     organs += [prop(word + "Kidney", M.asset(M.kidney(0.05, 0.085, 0.03, dip=-side), "kidney-small"),
                     (side * 0.075, 1.07, -0.125), (1, 1, 1), KIDNEY),
-               vessel(word + "Ureter", [(side * 0.058, 1.05, -0.13), (side * 0.045, 0.96, -0.125),
-                                        (side * 0.02, 0.9, -0.122)], URINE, 0.006)]
+               tube(word + "Ureter", [(side * 0.058, 1.05, -0.13), (side * 0.045, 0.96, -0.125),
+                                        (side * 0.02, 0.9, -0.122)], 0.006, URINE)]
 organs += [prop("Bladder", "sphere", (0, 0.885, -0.115), (0.06, 0.05, 0.04), BLADDER),
-           vessel("Urethra", [(0, 0.86, -0.115), (0, 0.8, -0.1)], URINE, 0.006)]
+           tube("Urethra", [(0, 0.86, -0.115), (0, 0.8, -0.1)], 0.006, URINE)]
 ex_person = body("ExPerson")
 ex_labels = O("ExcretoryLabels", [], [
     pointer("KidneysLabel", "Kidneys", (0.42, 1.2, -0.2), (0.09, 1.07, -0.13), ex_person, (0, 0, 0)),

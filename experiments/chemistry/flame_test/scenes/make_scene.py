@@ -12,6 +12,7 @@ import math
 from scenes import apparatus, camera, geometry, guidance, labels, orbitcam, out_path, ui, viewpoints
 from scenes import screens, write_json
 from scenes import fieldcards, meshes as M, toggles
+from scenes.apparatus import local
 from scenes.core import O, R, bind, bind_each, call
 from scenes.curves import move
 from scenes.emitters import particles
@@ -86,10 +87,6 @@ LOOP = 0.345  # from the handle's end to the loop
 FLAME_TIP = (FLAME_AT[0], FLAME_AT[1] + 0.1, FLAME_AT[2])
 WIRE_AT = tuple(t - d - f for t, d, f in zip(FLAME_TIP, (LOOP, 0, 0), IN_FLAME))
 REST = (-0.55, TOP + 0.028, -0.32)  # the handle's end, lying on its rest
-
-
-def local(world, origin):
-    return tuple(round(w - o, 4) for w, o in zip(world, origin))
 
 
 # ---- the burner and its flames ------------------------------------------------------------------

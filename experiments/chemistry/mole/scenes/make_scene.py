@@ -11,6 +11,7 @@ import math
 from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, ui, write_json
 from scenes import fieldcards, meshes as M, viewpoints
 from scenes.animators import Anim, When, state
+from scenes.apparatus import local
 from scenes.core import O, R, bind, bind_each, call
 from scenes.curves import move, turn
 from scenes.kit import anim
@@ -75,18 +76,13 @@ BEAKER_H, BEAKER_R = 0.11, 0.048
 # substances' holder), so the holder stands where that place is on the table left of the scale.
 STATION = (-6.152, 1.814, 2.862)
 SPOT = (-0.08, TOP, 0.02)
-HOLDER = tuple(round(s - t, 4) for s, t in zip(SPOT, STATION))
+HOLDER = local(SPOT, STATION)
 # A gas jar is put at this place of the holder with scale 0.18; its glass is drawn offset so that
 # it then stands on the scale's pan.
 JAR_AT, JAR_S = (-6.232, 2.047, 2.944), 0.18
 STAND_Z, STAND_TOP = 0.3, TOP + 0.06
 # A white Submit with dark words: the bench tints it green on a right answer, then white again.
 LIGHT = {"color": ui.WHITE, "ink": ui.INK, "size": 22}
-
-
-def local(world, origin=HOLDER):
-    """A place on the table in the frame of the substances' holder (or of the balance's bench)."""
-    return [round(w - o, 4) for w, o in zip(world, origin)]
 
 
 def gas_dots(name, n, colour, seed, height, radius, pos=(0, 0, 0), scale=None):
@@ -135,7 +131,7 @@ for cls, field, name, _, _, _, colour in SUBSTANCES:
 beaker_kids = [glass] + [a for amounts in heaps.values() for a in amounts]
 beaker_inner = apparatus.group("BeakerModel", (0, 0, 0), beaker_kids)
 beaker_inner["transform"]["scale"] = [1 / BEAKER_S] * 3
-on_pan = [round(a - b, 4) for a, b in zip((SCALE_AT[0], PAN_TOP, SCALE_AT[2] + 0.01), (0, 0, 0))]
+on_pan = local((SCALE_AT[0], PAN_TOP, SCALE_AT[2] + 0.01))
 lift = [BEAKER_REST[0] + 0.1, TOP + 0.12, BEAKER_REST[2] + 0.03]
 beaker_move = state("Beaker", 1.5, curves=[move("", (0, list(BEAKER_REST)), (0.6, lift), (1.5, on_pan))])
 beaker = O("Beaker", [{"type": NS + "BeakerController"},
@@ -176,9 +172,9 @@ def bottle(cls, name, colour, x):
             apparatus.prop("Contents", M.asset(fill, "bottle-contents", "cylinder"), (0, 0, 0), (1, 1, 1),
                            colour[:3] + [1 if colour[3] > 0.9 else 0.7]),
             apparatus.barrel("Cap", (0, 0.102, 0), (0.032, 0.008, 0.032), apparatus.DARK), label]
-    at = local((x, STAND_TOP, STAND_Z))
+    at = local((x, STAND_TOP, STAND_Z), HOLDER)
     tipped = [at[0], at[1], at[2]]
-    over = local((SPOT[0] + 0.06, TOP + 0.17, SPOT[2]))
+    over = local((SPOT[0] + 0.06, TOP + 0.17, SPOT[2]), HOLDER)
     station = list(STATION)
     pour = state(POUR[cls], 2.0, curves=[
         move("", (0, station), (0.5, over), (1.5, over), (2.0, station)),
@@ -216,7 +212,7 @@ def gas_jar(cls, name, x, colour):
                  anim(name + "Fill", [jar_shown], default=POUR[cls], idle=False, enabled=False)],
           [model, apparatus.group("EmptyHolder", shift, [empty])])
     # The jar's second child is its empty look, hidden while the gas is weighed.
-    at = [a - s * JAR_S for a, s in zip(local((x, STAND_TOP, STAND_Z)), shift)]
+    at = [a - s * JAR_S for a, s in zip(local((x, STAND_TOP, STAND_Z), HOLDER), shift)]
     o["transform"] = {"position": [round(c, 4) for c in at], "scale": [JAR_S] * 3}
     return o
 
@@ -360,7 +356,7 @@ gas_jar_big = apparatus.group("GasJar", (JAR_X, TOP, 0.05), [jar_glass, *molecul
 # lowers it into the jar's mouth.
 OUT_AT, OUT_S = (-6.239, 2.307, 3.219), (0.4294559, 0.3149903, 0.4520249)
 nozzle_world = (JAR_X - 0.05, JAR_TOP + 0.06, 0.05)
-outlet_holder_at = [round(w - o, 4) for w, o in zip(nozzle_world, OUT_AT)]
+outlet_holder_at = local(nozzle_world, OUT_AT)
 nozzle = apparatus.prop("Nozzle", "cylinder", (0, 0, 0), (0.02 / OUT_S[0], 0.04 / OUT_S[1], 0.02 / OUT_S[2]),
                         apparatus.METAL)
 down = [OUT_AT[0], OUT_AT[1] - 0.05, OUT_AT[2]]
@@ -431,7 +427,7 @@ volume_formula = notice("VolumeFormula", "<b>Volume = number of moles \u00d7 mol
 # The balance bench's objects are placed in its own frame, whose origin puts the code's two places
 # for the pans' substances (local to the bench) beside the balance on the table.
 LEFT_AT, RIGHT_AT = (-6.132, 1.801, 2.397), (-5.762001, 1.812, 2.393)
-BAL_ORIGIN = tuple(round(w - l, 4) for w, l in zip((-0.42, TOP, -0.12), LEFT_AT))
+BAL_ORIGIN = local((-0.42, TOP, -0.12), LEFT_AT)
 
 
 PAN_X, ARM = 0.2, 0.2
