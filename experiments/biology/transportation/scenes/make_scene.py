@@ -711,10 +711,10 @@ plant_parts["components"].append(ns.comp(
     hintToggle=R(parts_hint, "Button"), previousButton=R(parts_prev, "Button"), nextButton=R(parts_next, "Button")))
 plants_ui = ui.group("PlantsTopicUI", [plants_ui_notice, plant_parts, plant_note], active=False)
 
-canvas = ui.canvas("UICanvas", [choose, tab_bar, tabs_back, circ_ui, concept_ui, ex_topic_ui, ex_ui, plants_ui,
-                                potato_ui] + quiz_uis + [player, zoom_panel, labels_btn, reset, demo_btn, demo_exit, demo_card])
 # A control the demonstration locks stays readable: its colour only darkens.
-ui.legible_tints(canvas)
+canvas = screens.canvas("UICanvas", [choose, tab_bar, tabs_back, circ_ui, concept_ui, ex_topic_ui, ex_ui, plants_ui,
+                                     potato_ui] + quiz_uis + [player, zoom_panel, labels_btn, reset, demo_btn,
+                                                              demo_exit, demo_card])
 player["components"] = [ns.comp("AnimPlayPauseTextRelated", uiCanvas=R(canvas), playButton=R(play, "Button"),
                                 pauseButton=R(pause, "Button"), previousButton=R(prev_clip, "Button"),
                                 nextButton=R(next_clip, "Button"), textPanel=R(hint_panel, "Animator"),

@@ -607,9 +607,8 @@ start_btn["components"][1]["onClick"] = [set_active(instruction_panel, False)]
 reset_btn = ui.button_at("ResetButton", "Reset", ((-30, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
 column, views, zoom_slider, zoom_panel = camera.view_column()
 caption = camera.view_caption(-420)
-screen = ui.canvas("Canvas", [main_group, sub_group, pair_group, inference, instruction_panel, guided_btn, info_btn,
-                              reset_btn, column, zoom_panel, caption], sorting=1)
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", [main_group, sub_group, pair_group, inference, instruction_panel, guided_btn,
+                                   info_btn, reset_btn, column, zoom_panel, caption], sorting=1)
 
 # The information pages: what each activity shows, and a button that opens it.
 INFO = [("BasicInfo", "Basic properties", "Indicators, pH values and conductivity of acids and bases."),
@@ -628,9 +627,8 @@ close_info = ui.button_at("CloseInfoButton", "Close", ((0, 24), (200, 56), ui.B,
 info_page = ui.panel("InfoPage", [ui.text_at("InfoTitle", TITLE, ((0, -20), (600, 50), ui.T, ui.T), size=32)]
                      + info_rows + [close_info],
                      where=((0, 0), (900, 560), ui.C, ui.C))
-info_canvas = ui.canvas("Info1 (2)", [info_page], sorting=5)
+info_canvas = screens.canvas("Info1 (2)", [info_page], sorting=5)
 info_canvas["components"][0]["enabled"] = False
-ui.legible_tints(info_canvas)
 
 # ---- components ---------------------------------------------------------------------------------
 U = NS + "UIManager"

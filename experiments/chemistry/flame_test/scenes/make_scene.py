@@ -287,11 +287,10 @@ column, views, zoom_slider, zoom_panel = camera.view_column()
 ui.paint(next(k for k in zoom_panel["children"] if k["name"] == "ZoomLabel"), ui.PANEL)
 caption = camera.view_caption(-420)
 
-screen = ui.canvas("Canvas", [learn_btn, quiz_btn, identify, info, select_hint, burner_hint, wire_hint, hold,
-                              reset_pop, *inferences, question_count, quiz_ui, score_ui, reset_btn, column,
-                              zoom_panel, caption, *guided.cards.values(), guided.objective, guided.button,
-                              guided.leave], sorting=1)
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", [learn_btn, quiz_btn, identify, info, select_hint, burner_hint, wire_hint, hold,
+                                   reset_pop, *inferences, question_count, quiz_ui, score_ui, reset_btn, column,
+                                   zoom_panel, caption, *guided.cards.values(), guided.objective, guided.button,
+                                   guided.leave], sorting=1)
 
 # ---- components ---------------------------------------------------------------------------------
 TARGET = (0.1, 0.85, 0.05)  # the burner's flame, which the camera turns round

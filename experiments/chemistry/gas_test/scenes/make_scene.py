@@ -436,10 +436,9 @@ do_again = ui.at(ui.paint(O("DoAgainPopup", [], [w for w, _ in results.values()]
 # The zoom's caption stands on a card of its own, so it reads over the room's pale wall from the right.
 column, views, zoom_slider, zoom_panel = camera.view_column()
 
-screen = ui.canvas("Canvas", [*tabs, clock, column, zoom_panel, smell, do_again, reset_btn, labels_btn, pause_btn,
-                              card_view, tour_btn, exit_btn],
-                   sorting=1)
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", [*tabs, clock, column, zoom_panel, smell, do_again, reset_btn, labels_btn, pause_btn,
+                                   card_view, tour_btn, exit_btn],
+                        sorting=1)
 for b in tabs:
     b["components"][-1]["colors"]["disabledColor"] = ui.DISABLED
 

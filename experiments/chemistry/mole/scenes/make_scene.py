@@ -618,11 +618,9 @@ column, views, _, _ = camera.view_column()
 caption = camera.view_caption(-360)
 mass_canvas = ui.group("MoleByMass", [*questions.values(), *hovers.values(), beaker_hint, zero_hint, zero_btn,
                                        tablet])
-screen = ui.canvas("Canvas", [*tabs, formula_btn, reset_btn, mass_canvas, volume_canvas, balance_canvas, column, caption, mass_formula,
-                              volume_formula, balance_formula, *guided.cards.values(), guided.objective,
-                              guided.button, guided.leave],
-                   sorting=1)
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", [*tabs, formula_btn, reset_btn, mass_canvas, volume_canvas, balance_canvas, column,
+                                   caption, mass_formula, volume_formula, balance_formula, *guided.cards.values(),
+                                   guided.objective, guided.button, guided.leave], sorting=1)
 
 # ---- components ----------------------------------------------------------------------------------
 target = O("Target", pos=(0.0, 0.9, 0.1))

@@ -349,9 +349,8 @@ oxides = [(key, caption) for key, _, caption, _ in envs[len(SALTS):]]
 tab_btn, caption, dropdown, items = salt_tab("SaltTab", "Salts", TAB_AT, solutions)
 tab2_btn, caption2, dropdown2, items2 = salt_tab("OxideTab", "Oxides", TAB2_AT, oxides)
 reset_btn, labels_btn, pause_btn = taskbench.corner_buttons()
-screen = ui.canvas("Canvas", [tab_btn, caption, tab2_btn, caption2, dropdown, dropdown2, clock, reset_btn, labels_btn,
-                              pause_btn], sorting=1)
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", [tab_btn, caption, tab2_btn, caption2, dropdown, dropdown2, clock, reset_btn,
+                                   labels_btn, pause_btn], sorting=1)
 
 tabs = O("TabsDropdown", [{"type": D, "firstTabCurrent": R(caption), "firtTabDropdown": R(dropdown),
                            "secondTabCurrent": R(caption2), "secondTabDropdown": R(dropdown2),

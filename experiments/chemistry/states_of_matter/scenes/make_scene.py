@@ -744,8 +744,7 @@ for v, b in views.items():
 bind(reset_view, call(frame, ONS, "ShowCameraView", "Front"), call(magnifier, MAG, "InstructionNextClick", 7),
      call(ice_pick, SEL, "InstructionNextClick", 10), call(exp3, EXP, "InstructionNextClick", 10))
 
-screen = ui.canvas("Canvas", [main_panel, view_box, reset, pause, tour_button, exit_tour], sorting=1)
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", [main_panel, view_box, reset, pause, tour_button, exit_tour], sorting=1)
 
 # ---------------------------------------------------------------- the guidance
 

@@ -199,7 +199,7 @@ over_panel = ui.paint(O("GameOverPanel", [], [ui.text("OverTitle", "Quiz over: y
                                               ui.button("PlayAgainButton", "Play again", size=22),
                                               ui.text("TotalScore", "SCORE : 0", 28)], ui=True, active=False),
                       ui.PANEL)
-quiz_canvas = ui.canvas("QuizCanvas", [play_panel, over_panel], sorting=2, active=False)
+quiz_canvas = screens.canvas("QuizCanvas", [play_panel, over_panel], sorting=2, active=False)
 
 touch_hint = tour.touch_hint()
 
@@ -227,8 +227,8 @@ tour_screen, hint_of, tour_rects = tour.first_visit(
 guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
 tour_canvas = ui.canvas("TourCanvas", hints + [objective, banner], sorting=3, active=False)
 
-canvas = ui.canvas("Canvas", [title, zoom_title, play_b, left_group, quiz_b, view_group, zoom, zoom_in, zoom_out,
-                              rays_panel, guide_b, exit_b, touch_hint], sorting=1)
+canvas = screens.canvas("Canvas", [title, zoom_title, play_b, left_group, quiz_b, view_group, zoom, zoom_in, zoom_out,
+                                   rays_panel, guide_b, exit_b, touch_hint], sorting=1)
 SCREEN = {"PlayButton": ((0, 40), (300, 70), B, B), "QuizButton": ((30, 40), (220, 70), BL, BL),
           "CameraButtons/ViewCaption": ((0, 0), (260, 32), B, B),
           "ZoomSlider": ((-40, 130), (240, 26), BR, BR),
@@ -245,7 +245,6 @@ SCREEN.update(ui.in_line(["ApparatusControls/" + n for n in ("LabelToggle", "Pat
                                                                "RestartButton")], (0, 0), (0, -70), (260, 60)))
 SCREEN.update(ui.in_line(["CameraButtons/%sViewButton" % v for v in view_names], (0, 0), (0, -64), (260, 56)))
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)
 QUIZ = {"GamePlayPanel": ((40, -60), (900, 860), L, L),
         "GamePlayPanel/QuestionText": ((20, -16), (860, 90), TL, TL),
         "GamePlayPanel/KLMNButton": ((20, -520), (240, 60), TL, TL),
@@ -275,7 +274,6 @@ for row, s in [(s + "Row", s) for s in SHELLS] + [("ValencyObj", "Val")]:
                  at + "value" + s: ((520, 0), (60, 40), TL, TL)})
     QUIZ.update(ui.in_line([at + "%sTick%d" % (s, v) for v in range(9)], (138, -40), (45, 0), (24, 26), TL))
 ui.lay(quiz_canvas, QUIZ)
-ui.legible_tints(quiz_canvas)
 tour_rects["ObjectivePanel"] = ((0, 0), (860, 220), T, (0.5, -2.9))
 ui.lay(tour_canvas, tour_rects)
 
