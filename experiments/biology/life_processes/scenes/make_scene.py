@@ -876,8 +876,7 @@ frame["components"] = [
     ns.comp("SimulationPopUp", simMessgeText=R(other_sim, "Text"))]
 for row, (_, subs) in zip(sub_buttons, SUB_TABS):
     bind_each(row, frame, NS + "SelectSubTabManeger", [method for _, method in subs])
-bind(reset_btn, frame_call("ResetScene"))
-bind(speed_btn, frame_call("FastForward"))
+bind_each([reset_btn, speed_btn], frame, NS + "UIManegerLifeProcess", ["ResetScene", "FastForward"])
 
 # --- guidance: steps 0 to 31 ------------------------------------------------------------------
 

@@ -722,21 +722,20 @@ player["components"] = [ns.comp("AnimPlayPauseTextRelated", uiCanvas=R(canvas), 
 
 # --- the activity's components ------------------------------------------------------------------
 
+playing = R(player, NS + "AnimPlayPauseTextRelated")  # the player the heart's and the kidney's animations share
 animated_heart["components"] += [anim("HeartAnimator", [flow], idle=False),
-                                 ns.comp("ShowHeartAnimationsTexts",
-                                         animPlayPauseTextRel=R(player, NS + "AnimPlayPauseTextRelated"))]
+                                 ns.comp("ShowHeartAnimationsTexts", animPlayPauseTextRel=playing)]
 heart_branch = group("HeartBranch", (0, 0, 0), [still_heart, animated_heart], active=False, comps=[
     ns.comp("CirculatorySystemAnimations", nonAnimChild=R(still_heart), animatorCompChild=R(animated_heart, "Animator"),
             circulatoryAnimationClips=["AllStepsInOne"], playAnim_Button=R(play_anim, "Button"),
-            animPlayPauseRelated=R(player, NS + "AnimPlayPauseTextRelated")),
+            animPlayPauseRelated=playing),
     ns.comp("ObjectRotator"), apparatus.box_collider((0.6, 0.7, 0.5), (0, 1.35, 0))])
 concept_world = group("ConceptCirculatoryWorld", (0, 0, 0), [non_animation, heart_branch, heart_labels, stand],
                       active=False)
 concept_world["components"] = [ns.comp("CirculatorySystem", nonAnimation=R(non_animation),
                                        animationRelated=R(heart_branch), humanModel=R(human_model),
                                        humanLabels=R(human_labels), theHeart=R(heart_branch),
-                                       theHeartLabels=R(heart_labels),
-                                       animPlayPasueRel=R(player, NS + "AnimPlayPauseTextRelated")),
+                                       theHeartLabels=R(heart_labels), animPlayPasueRel=playing),
                                ns.comp("ObjectRotator"),
                                {"type": "BoxCollider", "size": [0.7, 1.8, 0.3], "center": [0, 0.9, 0]}]
 chest_heart["components"].append(ns.comp("ActivateHeart", humanModel=R(human_model), humanModelLabels=R(human_labels),
@@ -759,21 +758,19 @@ potato_bench["components"].append(ns.comp(
     benchPrompt=R(bench_prompt)))
 # The excretory concept panel: the person (clicked to turn to the kidney), the kidney's branch.
 animated_kidney["components"] += [anim("KidneyAnimator", [kidney_flow], idle=False),
-                                  ns.comp("ShowKidneyAnimationsTexts",
-                                          animPlayPauseTextRel=R(player, NS + "AnimPlayPauseTextRelated"))]
+                                  ns.comp("ShowKidneyAnimationsTexts", animPlayPauseTextRel=playing)]
 kidney_branch = group("KidneyBranch", (0, 0, 0), [still_kidney, animated_kidney, kidney_stand], active=False,
                       comps=[ns.comp("KidnyAnimations", nonAnimChild=R(still_kidney),
                                      animatorCompChild=R(animated_kidney, "Animator"),
                                      circulatoryAnimationClips=["AllStepsInOne"], kidneyPartsPic=R(kidney_parts),
-                                     playAnim_Button=R(play_kidney, "Button"),
-                                     animPlayPauseRelated=R(player, NS + "AnimPlayPauseTextRelated"))])
+                                     playAnim_Button=R(play_kidney, "Button"), animPlayPauseRelated=playing)])
 ex_model = group("ExcretoryModel", (0, 0, 0), [full_model], comps=[
     ns.comp("KidneySelection", fullHumanoidModel=R(full_model), labels=R(ex_labels), kidneyModel=R(kidney_branch),
             kidneyPicWithParts=R(kidney_parts), playButton=R(play_kidney), clickPrompt=R(click_person)),
     {"type": "BoxCollider", "size": [0.8, 1.4, 0.5], "center": [0, 1.1, 0]}])
 ex_world = group("ConceptExcretoryWorld", (0, 0, 0), [ex_model, kidney_branch, kidney_parts], active=False, comps=[
     ns.comp("ExcretorySyst", nonAnimRelated=R(ex_model), kidneySelection=R(ex_model, NS + "KidneySelection"),
-            animationRelated=R(kidney_branch), animPlayPauseRel=R(player, NS + "AnimPlayPauseTextRelated")),
+            animationRelated=R(kidney_branch), animPlayPauseRel=playing),
     ns.comp("ObjectRotator")])
 ex_main, ex_concept_main, plants_main, potato_main, circ_main, concept_main = [O(n) for n in (
     "ExcretorySystemMain", "ConceptExcretoryMain", "PlantsTopicMain", "PotatoMain", "CirculatorySystemMain",

@@ -344,10 +344,9 @@ def salt_tab(name, said, at, listed):
     return btn, current, ui.on_top(drop, LIST_SORTING), rows
 
 
-solutions = [(key, caption) for key, _, caption, _ in envs[:len(SALTS)]]
-oxides = [(key, caption) for key, _, caption, _ in envs[len(SALTS):]]
-tab_btn, caption, dropdown, items = salt_tab("SaltTab", "Salts", TAB_AT, solutions)
-tab2_btn, caption2, dropdown2, items2 = salt_tab("OxideTab", "Oxides", TAB2_AT, oxides)
+(tab_btn, caption, dropdown, items), (tab2_btn, caption2, dropdown2, items2) = [
+    salt_tab(name, said, at, [(key, entry) for key, _, entry, _ in listed]) for name, said, at, listed in (
+        ("SaltTab", "Salts", TAB_AT, envs[:len(SALTS)]), ("OxideTab", "Oxides", TAB2_AT, envs[len(SALTS):]))]
 reset_btn, labels_btn, pause_btn = taskbench.corner_buttons()
 screen = screens.canvas("Canvas", [tab_btn, caption, tab2_btn, caption2, dropdown, dropdown2, clock, reset_btn,
                                    labels_btn, pause_btn], sorting=1)
