@@ -184,11 +184,10 @@ start_run = Btn("StartRunButton", "Start Running", ((0, 140), (260, 60), ui.B, u
 first_screen = ui.group("RespirationFirstScreen", [start_run], MASKED)
 ENERGY_BAR = ((20, -110), (360, 26), ui.TL, ui.TL)
 energy_bar = Filled(Panel("EnergyBar", color=[0.2, 0.7, 0.3, 1], where=ENERGY_BAR), "Horizontal")
-run_clock = Label("RunClock", "03:00:00 hr.", ((20, -14), (360, 36), ui.TL, ui.TL), size=26, align="MiddleLeft")
-energy_txt = Label("EnergyText", "Energy Level 100 %", ((20, -60), (360, 36), ui.TL, ui.TL), size=24,
-                   align="MiddleLeft")
-distance_txt = Label("DistanceText", "Distance Covered : 0.00 km/0.00 miles", ((20, -150), (440, 36), ui.TL, ui.TL),
-                     size=22, align="MiddleLeft")
+run_clock, energy_txt, distance_txt = [
+    Label(n, said, ((20, y), (w, 36), ui.TL, ui.TL), size=size, align="MiddleLeft") for n, said, y, w, size in (
+        ("RunClock", "03:00:00 hr.", -14, 360, 26), ("EnergyText", "Energy Level 100 %", -60, 360, 24),
+        ("DistanceText", "Distance Covered : 0.00 km/0.00 miles", -150, 440, 22))]
 dist_slider = ui.rect(ui.slider("DistanceSlider", 0, 1, 1, handle=False), (20, -196), (360, 16), ui.TL, ui.TL)
 # The hints take the top right, Back the top left.
 energy_panel = Panel("EnergyPanel", [run_clock, energy_txt, Panel("EnergyBarBack", color=ui.GREY, where=ENERGY_BAR),

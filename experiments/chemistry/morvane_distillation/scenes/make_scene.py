@@ -146,7 +146,7 @@ pen_prompt, paper_prompt, measure_prompt, holder_prompt, too_early, past_front, 
 # The readings table on the left: a row per colour, its distance typed in, Find Rf; the Rf column
 # and the distance marks come once the solvent has finished climbing.
 ROW0, ROW_H = -150, 80
-rows, fields, rf_texts, rf_column, finds, measures = [], [], [], [], [], []
+rows, rf_column = [], []  # per colour: its swatch, name, distance field and Find Rf; its Rf and Measure
 head = [ui.text_at("HeadColour", "Colour", ((20, -90), (150, 40), ui.TL, ui.TL), size=24),
         ui.text_at("HeadDistance", "Distance (cm)", ((180, -90), (170, 40), ui.TL, ui.TL), size=24),
         ui.text_at("HeadRf", "Rf", ((520, -90), (90, 40), ui.TL, ui.TL), size=24)]
@@ -160,11 +160,8 @@ for i, (n, c, _) in enumerate(COLOURS):
     measure = ui.button_at("%sMeasure" % n, "Measure", ((620, y), (130, 48), ui.TL, ui.TL), size=22,
                            color=ui.NAVY)
     rows += [swatch, name, field, find]
-    fields.append(field)
-    rf_texts.append(rf)
     rf_column += [rf, measure]
-    finds.append(find)
-    measures.append(measure)
+fields, finds, rf_texts, measures = rows[2::4], rows[3::4], rf_column[::2], rf_column[1::2]
 rf_group = ui.group("RfColumn", rf_column, active=False)
 note = ui.text_at("ReadingsNote", "Rf = distance of the colour / 10 cm", ((20, ROW0 - 3 * ROW_H), (720, 40), ui.TL,
                                                                           ui.TL), size=24, align="MiddleLeft")
