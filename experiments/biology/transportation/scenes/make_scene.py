@@ -625,9 +625,8 @@ phloem_box = Btn("PhloemBox", "PHLOEM", ((220, 100), (320, 90), ui.B, ui.B), col
 for box, kind in ((xylem_box, "XYLEM"), (phloem_box, "PHLOEM")):
     box["components"].append(ns.comp("CardsBucket", cardType=kind))
 flying = ui.rect(O("MovingCard", [{"type": "Image", "color": CARD_FACE, "raycastTarget": False}],
-                   [Label("MovingWords", "", ((0, 0), (280, 90), ui.C, ui.C), size=22)], ui=True, active=False),
-                 (0, 0), (300, 140), ui.C, ui.C)
-flying["children"][0]["components"][0]["raycastTarget"] = False
+                   [Label("MovingWords", "", ((0, 0), (280, 90), ui.C, ui.C), size=22, hit=False)], ui=True,
+                   active=False), (0, 0), (300, 140), ui.C, ui.C)
 flying["components"].append(ns.comp("MovingCard"))
 card_panel = ui.panel("CardQuizPanel", [Label("CardQuizTitle", "Click a card to turn it up, then click the box it "
                                               "belongs in.", ((0, -12), (1100, 44), ui.T, ui.T), size=24)] +

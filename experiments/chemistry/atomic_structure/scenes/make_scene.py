@@ -103,18 +103,19 @@ table = apparatus.table("LabTable", top=TABLE_TOP, size=(3.2, 0.12, 1.6))
 legs = [apparatus.prop("Leg%d" % i, "cube", (x, TABLE_TOP - 0.12 - 0.6, z), (0.1, 1.2, 0.1), (0.5, 0.4, 0.3, 1))
         for i, (x, z) in enumerate([(-1.45, -0.7), (1.45, -0.7), (-1.45, 0.7), (1.45, 0.7)])]
 floor = apparatus.prop("Floor", "cube", (0, TABLE_TOP - 1.37, 0), (12, 0.1, 8), (0.35, 0.37, 0.42, 1))
+# What a click on each substance lands on, switched on while the lab waits for it.
+salt_click, water_click, wire_click = [
+    O(n, [{"type": "BoxCollider", "size": list(size), "enabled": False}], tag="ZoomButton", pos=(0, TABLE_TOP + y, 0))
+    for n, size, y in (("SaltClick", (1, 0.5, 1), 0.2), ("WaterClick", (0.5, 0.65, 0.5), 0.3),
+                       ("WireClick", (0.8, 0.8, 1.1), 0.32))]
 dish = apparatus.prop("Dish", "cylinder", (0, TABLE_TOP + 0.03, 0), (0.9, 0.03, 0.9), (0.9, 0.92, 0.95, 1))
 crystals = [apparatus.prop("Crystal%d" % i, "cube", (x, TABLE_TOP + 0.06 + 0.07 + h, z), (0.14, 0.14, 0.14), WHITE,
                            rot=(0, r, 0))
             for i, (x, z, h, r) in enumerate([(-0.15, 0, 0, 10), (0.05, 0.1, 0, 35), (0.17, -0.08, 0, 60),
                                               (-0.02, -0.12, 0, 80), (0, 0, 0.14, 20)])]
 salt = O("Salt", [], [dish] + crystals, pos=(0, 0, 0), tag="ZoomButton", active=False)
-salt_click = O("SaltClick", [{"type": "BoxCollider", "size": [1, 0.5, 1], "enabled": False}], tag="ZoomButton",
-               pos=(0, TABLE_TOP + 0.2, 0))
 salt["children"].append(salt_click)
 glass = apparatus.beaker("Glass", (0, TABLE_TOP, 0), height=0.6, radius=0.22, liquid=0.7)
-water_click = O("WaterClick", [{"type": "BoxCollider", "size": [0.5, 0.65, 0.5], "enabled": False}], tag="ZoomButton",
-                pos=(0, TABLE_TOP + 0.3, 0))
 water = O("Water", [], [glass, water_click], pos=(0, 0, 0), active=False)
 coil_points = []
 for i in range(121):
@@ -123,8 +124,6 @@ for i in range(121):
 coil = apparatus.tube("Coil", coil_points, 0.025, COPPER)
 spool = apparatus.prop("Spool", "cylinder", (0, TABLE_TOP + 0.32, 0), (0.52, 0.5, 0.52), (0.45, 0.3, 0.2, 1),
                        rot=(90, 0, 0))
-wire_click = O("WireClick", [{"type": "BoxCollider", "size": [0.8, 0.8, 1.1], "enabled": False}], tag="ZoomButton",
-               pos=(0, TABLE_TOP + 0.32, 0))
 wire = O("CopperWire", [], [spool, coil, wire_click], pos=(0, 0, 0), active=False)
 bench = O("Bench", [], [table] + legs + [floor, salt, water, wire], pos=(0, 0, 0), active=False)
 target = O("FlyInTarget", pos=(0, TABLE_TOP + 0.25, 0))

@@ -157,22 +157,19 @@ first = records()[:18]
 GROUPS = [1, 2, 13, 14, 15, 16, 17, 18]
 SLOT = 120
 colour_of = {name: rgb for name, _, rgb in CATEGORIES}
-slots, markers, pieces, entries = [], [], [], []
+slots, markers, pieces = [], [], []
 for i, e in enumerate(first):
     column = GROUPS.index(e["xpos"])
     x, y = -448 + 128 * column, 250 - 128 * (e["ypos"] - 1)
-    number = ui.fill(ui.text("Number", e["number"], size=30, color=(0.28, 0.3, 0.36, 1)))
-    number["components"][0]["raycastTarget"] = False
+    number = ui.fill(ui.text("Number", e["number"], size=30, color=(0.28, 0.3, 0.36, 1), hit=False))
     slot = ui.rect(ui.panel(e["name"], [number], color=(0.86, 0.88, 0.92, 1)), (x, y), (SLOT, SLOT))
     slots.append(slot)
     tx, ty = -440 + 110 * (i % 9), -260 - 90 * (i // 9)
     markers.append(ui.rect(ui.group(e["name"]), (tx, ty), (SLOT, SLOT)))
-    symbol = ui.fill(ui.text("Symbol", e["symbol"], size=60))
-    symbol["components"][0]["raycastTarget"] = False
+    symbol = ui.fill(ui.text("Symbol", e["symbol"], size=60, hit=False))
     piece = ui.rect(ui.panel(e["name"], [symbol], color=list(colour_of[e["category"]]) + [1]), (tx, ty), (SLOT, SLOT))
     piece["components"].append({"type": NS + "movepiece"})
     pieces.append(piece)
-    entries.append((e, piece, slot))
 board = ui.group("Board", [ui.group("Slots", slots), ui.group("Tray", markers), ui.group("Pieces", pieces)])
 question = ui.at(ui.text("Question", "", size=34), (0, -140), (1300, 50), ui.T)
 jigsaw_title = ui.at(ui.text("JigsawTitle", "Periodic table jigsaw", size=40), (0, -40), (800, 60), ui.T)
@@ -189,7 +186,7 @@ jigsaw_panel["components"].append({
     "dragableInitialPositions": [R(m) for m in markers],
     "DragablePieces": [{"dragableName": e["name"], "dragableObj": R(p), "slotObj": R(sl),
                         "Question": "%s, atomic number %s: drag its piece to its place." % (e["name"], e["number"])}
-                       for e, p, sl in entries]})
+                       for e, p, sl in zip(first, pieces, slots)]})
 jigsaw = ui.group("Jigsaw", [jigsaw_panel, back_to_table, start_again], active=False)
 
 # The element crossword: element names down and across on an 11 x 11 grid, each word numbered at its
@@ -231,13 +228,11 @@ for r in range(GRID):
         if name in names:
             name += "%d" % (r if way == "D" else c)
         names.add(name)
-        letter = ui.fill(ui.text("Letter", "", size=34))
+        letter = ui.fill(ui.text("Letter", "", size=34, hit=False))
         kids = [letter]
         if (r, c) in starts:
-            kids.append(ui.at(ui.text("Number", str(starts[(r, c)]), size=18, color=ui.INK,
-                                      align="UpperLeft"), (3, -1), (30, 24), ui.TL))
-        for k in kids:
-            k["components"][0]["raycastTarget"] = False
+            kids.append(ui.at(ui.text("Number", str(starts[(r, c)]), size=18, color=ui.INK, align="UpperLeft",
+                                      hit=False), (3, -1), (30, 24), ui.TL))
         cell = ui.rect(ui.panel(name, kids, color=ui.WHITE), (x, y), (CELL - 4, CELL - 4))
         cell["components"] += [
             {"type": "InputField", "textComponent": R(letter, "Text"), "characterLimit": 1},
