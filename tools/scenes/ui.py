@@ -142,12 +142,15 @@ def panel(name, kids=(), color=PANEL, active=True, where=((0, 0), (400, 200), C,
 
 
 def notice(name, said, where, inset=(20, 10), size=22, color=PANEL, ink=INK, align="MiddleCenter", active=True,
-           text_name=None):
+           text_name=None, hit=True):
     """A box of one colour (`panel`) placed by `where`, with its words over it (child 0, "<name>Text"
-    unless named), `inset` (x, y) in from its edges."""
+    unless named), `inset` (x, y) in from its edges; with `hit=False` a click passes through both."""
     words = text_at(text_name or name + "Text", said, ((0, 0), (-inset[0], -inset[1]), (0, 0), C, (1, 1)), size, ink,
-                    align)
-    return panel(name, [words], color, active, where)
+                    align, hit=hit)
+    box = panel(name, [words], color, active, where)
+    if not hit:
+        box["components"][0]["raycastTarget"] = False
+    return box
 
 
 def leader(name, start, end, width=3, color=INK):

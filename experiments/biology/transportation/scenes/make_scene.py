@@ -608,9 +608,7 @@ for k, (words, kind) in enumerate(CARDS_OF_PLANTS):
     answer = ui.panel("Answer", [answer_words, mark], color=ui.YELLOW, active=False,
                       where=((0, 6), (280, 42), ui.B, ui.B))
     back = ui.notice("CardBack", "?", ((0, 0), (300, 140), ui.C, ui.C), size=44, color=[0.13, 0.19, 0.3, 1],
-                     ink=ui.WHITE)
-    back["components"][0]["raycastTarget"] = False
-    back["children"][0]["components"][0]["raycastTarget"] = False
+                     ink=ui.WHITE, hit=False)
 
     card = ui.rect(O("Card%d" % (k + 1), [{"type": "Image", "color": CARD_FACE}, {"type": "Button"}],
                      [Label("CardWords", words, ((0, 18), (280, 90), ui.C, ui.C), size=22), answer, back], ui=True),

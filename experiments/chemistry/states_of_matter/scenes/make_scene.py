@@ -46,8 +46,7 @@ rng = random.Random(60)
 
 def molecule(name, pos, size, color, comps=(), body=True, kinematic=False, gravity=True):
     """A molecule: a ball, and its rigid body when the bench moves it by pushes."""
-    m = apparatus.prop(name, "sphere", pos, (size, size, size), color)
-    m["layer"] = MOLECULES
+    m = apparatus.prop(name, "sphere", pos, (size, size, size), color, layer=MOLECULES)
     if body:
         m["components"] += [{"type": "Rigidbody", "isKinematic": kinematic, "useGravity": gravity, "drag": 2,
                              "collisionDetectionMode": "ContinuousSpeculative"},
