@@ -1,7 +1,8 @@
 """The tour of the labs whose `Instructions` component holds each of its cards in a field of its own
 (the flame test's, the mole's): a card per field at one place of the screen, with its words and, on
 a card the tour can do for the student, a Next that calls the card's method; the darker look of the
-screen while the tour runs; and the view switch that glides the camera to each view's pose."""
+screen while the tour runs (`Tour` gathers them with the tour's buttons and its objective, and wires
+them to the lab's `Instructions`); and the view switch that glides the camera to each view's pose."""
 from .core import O, R, bind, bind_each, call
 from . import tour, ui
 from .animators import state

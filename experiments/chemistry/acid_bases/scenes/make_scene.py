@@ -616,13 +616,12 @@ INFO = [("BasicInfo", "Basic properties", "Indicators, pH values and conductivit
         ("ConductivityInfo", "Conductivity", "Which solutions light a bulb, and how brightly."),
         ("MetalReactionInfo", "Reactions with metals", "Metals give hydrogen with acids and with a base."),
         ("SaltSolutionInfo", "Solubility of salts", "Which salts dissolve in water, and when it is saturated.")]
-info_rows, info_buttons = [], []
+info_rows = []  # each page's button and its words
 for k, (method, caption_, said) in enumerate(INFO):
     b = ui.button_at("Info" + method, caption_, ((30, -100 - k * 80), (300, 60), ui.TL, ui.TL), size=22)
     t = ui.text_at("Info" + method + "Text", said, ((350, -100 - k * 80), (520, 60), ui.TL, ui.TL), size=22,
                    align="MiddleLeft")
     info_rows += [b, t]
-    info_buttons.append((b, method))
 close_info = ui.button_at("CloseInfoButton", "Close", ((0, 24), (200, 56), ui.B, ui.B), color=ui.RESET_RED)
 info_page = ui.panel("InfoPage", [ui.text_at("InfoTitle", TITLE, ((0, -20), (600, 50), ui.T, ui.T), size=32)]
                      + info_rows + [close_info],
@@ -634,7 +633,7 @@ info_canvas["components"][0]["enabled"] = False
 U = NS + "UIManager"
 INF = NS + "InfoScript"
 info_script = O("InfoScript", [{"type": INF}])
-for b, method in info_buttons:
+for b, (method, _, _) in zip(info_rows[::2], INFO):
     b["components"][1]["onClick"] = [call(info_script, INF, method), call(info_script, INF, "EndInfo")]
 bind_each([close_info, info_btn], info_script, INF, ["ClosePanels", "OpenPanels"])
 H = NS + "RaycastHitScript"

@@ -401,12 +401,11 @@ readouts = {n: off(ui.text_at(n, said, where, size=22, align="MiddleLeft")) for 
     ("PressureText", "Pressure:", ((14, -100), (170, 36), ui.TL, ui.TL)),
     ("AtmText", "(atmospheres)", ((14, -134), (170, 30), ui.TL, ui.TL)),
     ("SliderNumberText", "0 to 1 atm", ((190, -134), (160, 30), ui.TL, ui.TL))]}
-vol_slider = ui.rect(ui.slider("VolumeGauge", 0, 100, 0, handle=False, active=False),
-                     (190, -60), (140, 22), ui.TL, ui.TL)
-vol_value = ui.text_at("VolumeGaugeText", " dm<sup>3</sup>", ((340, -52), (130, 36), ui.TL, ui.TL), size=22)
-press_slider = ui.rect(ui.slider("PressureGauge", 0, 1, 0, handle=False, active=False),
-                       (190, -108), (140, 22), ui.TL, ui.TL)
-press_value = ui.text_at("PressureGaugeText", "0 ATM ", ((340, -100), (130, 36), ui.TL, ui.TL), size=22)
+# Each gauge's bar beside its readout's caption, and its value after it.
+(vol_slider, vol_value), (press_slider, press_value) = [
+    (ui.rect(ui.slider(n + "Gauge", 0, top, 0, handle=False, active=False), (190, y - 8), (140, 22), ui.TL, ui.TL),
+     ui.text_at(n + "GaugeText", said, ((340, y), (130, 36), ui.TL, ui.TL), size=22))
+    for n, top, said, y in (("Volume", 100, " dm<sup>3</sup>", -52), ("Pressure", 1, "0 ATM ", -100))]
 # The gauges show it from the first batch on, while the cap still takes no click.
 release_hint = notice("ReleaseHint", "At 1 ATM, click the jar's cap to let the gas out.", ((0, 8), (440, 40), ui.B, ui.B),
                       active=True, size=20)
