@@ -405,10 +405,9 @@ hint_panel["components"].append(anim("HintPanelAnimator", [
     St("HintText_Appear", 0.3, curves=[scale("", (0, (0, 0, 1)), (0.3, (1, 1, 1)))]),
     St("HintText_Disppear", 0.3, curves=[scale("", (0, (1, 1, 1)), (0.3, (0, 0, 1)))])],
     idle=False))
-pause = Btn("PauseButton", "Pause", ((-100, 30), (180, 64), ui.B, ui.B), size=26, active=False)
-play = Btn("PlayButton", "Play", ((-100, 30), (180, 64), ui.B, ui.B), size=26, color=GREEN, active=False)
-prev_clip = Btn("PreviousButton", "Previous", ((-330, 30), (180, 64), ui.B, ui.B), size=26, active=False)
-next_clip = Btn("NextButton", "Next", ((130, 30), (180, 64), ui.B, ui.B), size=26, active=False)
+pause, play, prev_clip, next_clip = [
+    Btn(n + "Button", n, ((x, 30), (180, 64), ui.B, ui.B), size=26, color=c, active=False) for n, x, c in (
+        ("Pause", -100, ui.BLUE), ("Play", -100, GREEN), ("Previous", -330, ui.BLUE), ("Next", 130, ui.BLUE))]
 # The player panel serves the heart's and the kidney's animations.
 player = ui.group("AnimPlayer", [hint_panel, pause, play, prev_clip, next_clip], active=False)
 concept_ui = ui.group("ConceptCirculatoryUI", [click_heart, play_anim, person_views], active=False)
