@@ -279,10 +279,9 @@ ice_done, ethanol_done, droplets, iodine_done, dry_done = [screen_text(n, said, 
     ("WaterDropletsMessage", "Water droplets form on the cold flask: condensation.", ((0, -250), (700, 70))),
     ("IodineResetMessage", "Iodine crystals are back on the cold flask: deposition.", DONE_AT),
     ("DryIceResetMessage", "The dry ice turns straight into gas: sublimation.", DONE_AT))]
-over_texts = {}
-for key, said in (("Ice", "Ice: melting and boiling"), ("Ethanol", "Ethanol and water: boiling and condensation"),
-                  ("Iodine", "Iodine: sublimation and deposition"), ("DryIce", "Dry ice: sublimation")):
-    over_texts[key] = screen_text(key + "Label", said, ((0, -330), (700, 56)))
+over_texts = {key: screen_text(key + "Label", said, ((0, -330), (700, 56))) for key, said in (
+    ("Ice", "Ice: melting and boiling"), ("Ethanol", "Ethanol and water: boiling and condensation"),
+    ("Iodine", "Iodine: sublimation and deposition"), ("DryIce", "Dry ice: sublimation"))}
 
 
 def bench_beaker(name, pos, r, h, liquid=None, level=0.5, colour=apparatus.WATER, active=True):
