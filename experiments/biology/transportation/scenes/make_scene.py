@@ -887,18 +887,16 @@ instructions = freeing_tour("InstructionsManager", demo_card, demo_btn, demo_exi
                             ["OnClick_StartToShowInstruction", "OnClick_ShowNextInst_FromObjectivePanel"])
 ui_manager = next(c for c in frame["components"] if c["type"] == NS + "UI_Manager")
 ui_manager.update(insManager=R(instructions, "InstructionsManager"), instructionShowButton=R(demo_btn, "Button"))
-views_of = lambda views: [R(view(views, w), "Button") for w in ("Left", "Top", "Front", "Right")]  # noqa: E731
-frame["components"].append(ns.comp(
-    "InstruSpecifiButtonsControl", **dict(zip(("leftButton", "topButton", "frontButton", "rightButton"),
-                                              views_of(person_views))),
-    circularSystem_parentButton=R(tab_buttons[0], "Button"), concept_CircuSyst_childButton=R(tab_subs[0][0], "Button"),
-    exeretorySystem_parentButton=R(tab_buttons[1], "Button"), concept_ExectSyst_childButton=R(tab_subs[1][0], "Button"),
-    transportationSystem_parentButton=R(tab_buttons[2], "Button"),
-    bloodActivity_childButton=R(tab_subs[0][1], "Button"), heartbeatQuiz_childButton=R(tab_subs[0][2], "Button"),
-    kidneyQuiz_childButton=R(tab_subs[1][1], "Button"), transportationQuiz_childButton=R(tab_subs[2][0], "Button"),
-    transportationActivity_childButton=R(tab_subs[2][1], "Button"), zoomIn_Button=R(zoom_in, "Button"),
-    zoomOut_Button=R(zoom_out, "Button"), tabsBackButton=R(tabs_back, "Button"), restartButton=R(reset, "Button"),
-    contextualToggleButton=R(labels_btn, "Button")))
+# The buttons the demonstration frees, each by its field.
+freed = dict({w.lower() + "Button": view(person_views, w) for w in ("Left", "Top", "Front", "Right")},
+             circularSystem_parentButton=tab_buttons[0], concept_CircuSyst_childButton=tab_subs[0][0],
+             exeretorySystem_parentButton=tab_buttons[1], concept_ExectSyst_childButton=tab_subs[1][0],
+             transportationSystem_parentButton=tab_buttons[2], bloodActivity_childButton=tab_subs[0][1],
+             heartbeatQuiz_childButton=tab_subs[0][2], kidneyQuiz_childButton=tab_subs[1][1],
+             transportationQuiz_childButton=tab_subs[2][0], transportationActivity_childButton=tab_subs[2][1],
+             zoomIn_Button=zoom_in, zoomOut_Button=zoom_out, tabsBackButton=tabs_back, restartButton=reset,
+             contextualToggleButton=labels_btn)
+frame["components"].append(ns.comp("InstruSpecifiButtonsControl", **{f: R(b, "Button") for f, b in freed.items()}))
 tab_bar["components"].append(ns.comp("EnableAllChildsButtonOfTabsManager"))
 
 PLAN = ("Transport in animals and plants: see the heart and the kidney at work and answer their quizzes, sort "
