@@ -44,10 +44,10 @@ def look(o, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0)):
 
 
 def prop(name, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0), active=True,
-         comps=(), tag=None):
+         comps=(), tag=None, layer=None):
     """A mesh that only makes up the picture; `comps` go after its renderer (a collider, the lab's
-    script)."""
-    o = look(O(name, active=active, tag=tag), mesh, pos, scale, color, rot)
+    script), on its `layer` where told."""
+    o = look(O(name, active=active, tag=tag, layer=layer), mesh, pos, scale, color, rot)
     o["components"] += list(comps)
     return o
 
@@ -368,6 +368,11 @@ def hand_in_capsule(scale, curl=0.15):
 def place(o, pos, rot=(0, 0, 0)):
     o["transform"] = {"position": list(pos), "rotation": list(rot)}
     return o
+
+
+def local(p, centre=(0, 0, 0)):
+    """A place as seen from `centre` (in the frame of an object there), to a tenth of a millimetre."""
+    return tuple(round(a - b, 4) for a, b in zip(p, centre))
 
 
 def dress(o, kind, liquid=WATER, liquid_level=0.5):

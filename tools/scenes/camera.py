@@ -65,6 +65,12 @@ def view_column(button=ui.button_at, text=ui.text_at, views=VIEWS, zoom_at=ui.FU
     return column, buttons, zoom, ui.group("ZoomPanel", [caption, zoom], zoom_at)
 
 
+def view_caption(y, said="Front View"):
+    """The caption naming the view, on a card of its own under view_column()'s column, `y` down
+    from the top right."""
+    return ui.paint(ui.text_at("CameraViewCaption", said, ((-30, y), (140, 36), ui.TR, ui.TR), size=20), ui.PANEL)
+
+
 def switch(holder, ns, poses_, buttons, cam, caption=None, speed=1, comp="CameraSwitch", **fields):
     """Puts the view switch on `holder`: the four poses and their buttons (each button glides the
     camera to its view), the caption it writes the view's name on, the main camera."""

@@ -7,6 +7,7 @@ ring round the Sun), `label` (a name facing the camera), the Moon's `phase_look`
 import math
 
 from . import apparatus, geometry, meshes
+from .apparatus import local  # a place as seen from the Sun (`centre`)
 from .core import O, R
 
 INK_ON_DARK = [0.95, 0.96, 1, 1]
@@ -16,11 +17,6 @@ def at_angle(radius, degrees, y=0.0, centre=(0, 0, 0)):
     """The place `degrees` round an orbit of `radius` about `centre` (from +x towards +z)."""
     a = math.radians(degrees)
     return (centre[0] + radius * math.cos(a), centre[1] + y, centre[2] + radius * math.sin(a))
-
-
-def local(p, centre=(0, 0, 0)):
-    """A place as seen from `centre`."""
-    return tuple(round(a - b, 4) for a, b in zip(p, centre))
 
 
 def ball(name, pos, diameter, colour, comps=(), kids=(), active=True, collider=False):

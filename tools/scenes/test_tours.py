@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
 """The tours' builders, on tours made here: a guided mode shows its cards where its card stands
 (whatever corner of the card its place names), a tour of cards starts with the lab's own calls
-around the manager's and ends by the manager, a camera tour's hints are a notice or a panel whose
-button takes the hint's step (or the lab's own hint), and its Start moves the objective on and
-goes; and a part label's words stand on the side they are told, its line reaching the part, a
-name plate running under its words from where they start."""
+around the manager's and ends by the manager, a tour of field cards holds each card in its field
+and each Next calls its method, a camera tour's hints are a notice or a panel whose button takes
+the hint's step (or the lab's own hint), and its Start moves the objective on and goes; and a part
+label's words stand on the side they are told, its line reaching the part, a name plate running
+under its words from where they start."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scenes import pointers, tour, ui  # noqa: E402
+from scenes import fieldcards, pointers, tour, ui  # noqa: E402
 from scenes.freeing import freeing_tour  # noqa: E402
-from scenes.core import O, call, component  # noqa: E402
+from scenes.core import O, R, call, component  # noqa: E402
 
 
 def clicks(button):
@@ -74,6 +75,38 @@ class ToursThatFreeControls(unittest.TestCase):
                 self.assertEqual(buttons, [left["id"], None, None, None])
                 marks = [component(b, "InstructionUI")["instructionIndex"] for b in (left, play)]
                 self.assertEqual(marks, [0, 2])
+
+    def test_given_its_opening_the_start_makes_it_and_the_end_ends_the_tour(self):
+        lab = O("Lab")
+        start, end = ui.button("Start", "Start"), ui.button("End", "End")
+        m = freeing_tour("Manager", tour.notice_card("Card", ui.FULL), start, end, [("Go on.", None, False)],
+                         ui.FULL, ["OnClick_StartToShowInstruction", call(lab, "Lab", "Lock"), "ShowNextInstruction"])
+        me = m["id"]
+        self.assertEqual(clicks(start), [(me, "OnClick_StartToShowInstruction"), (lab["id"], "Lock"),
+                                         (me, "ShowNextInstruction")])
+        self.assertEqual(clicks(end), [(me, "OnClick_EndToShowInstruction")])
+
+
+class ToursOfFieldCards(unittest.TestCase):
+    def test_the_guide_holds_each_card_in_its_field_and_each_next_calls_its_method(self):
+        cards = [("zoomI", "Move the Zoom slider.", "onClickZoomNext"), ("doneI", "Well done.", None)]
+        t = fieldcards.Tour("Objective: look.", ((0, 0), (700, 200), ui.C), cards, ((0, 0), (400, 120), ui.L, ui.L))
+        g = t.guide("Lab.Instructions", "instructions", "exitInstructions", ["Start", "Leave", "ObjectiveNext"],
+                    reset=R(t.button))
+        comp, me = component(g, "Lab.Instructions"), g["id"]
+        self.assertEqual({f: comp[f]["ref"] for f in ("zoomI", "doneI", "instructions", "exitInstructions",
+                                                        "objective", "postProcessing", "reset")},
+                         {"zoomI": t.cards["zoomI"]["id"], "doneI": t.cards["doneI"]["id"],
+                          "instructions": t.button["id"], "exitInstructions": t.leave["id"],
+                          "objective": t.objective["id"], "postProcessing": t.look["id"], "reset": t.button["id"]})
+        for button, method in ((t.button, "Start"), (t.leave, "Leave"), (t.objective_next, "ObjectiveNext")):
+            self.assertEqual(clicks(button), [(me, method)])
+        # A card the student takes the step of has no Next; the other's Next calls its own method.
+        self.assertEqual([k["name"] for k in t.cards["doneI"]["children"]], ["DoneIText"])
+        self.assertEqual(clicks(t.cards["zoomI"]["children"][1]), [(me, "onClickZoomNext")])
+        # Hidden until the tour shows them, the objective by its animator.
+        self.assertFalse(any(o["active"] for o in (t.leave, t.objective, *t.cards.values())))
+        self.assertIsNotNone(component(t.objective, "Animator"))
 
 
 class CameraTours(unittest.TestCase):

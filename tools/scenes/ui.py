@@ -60,9 +60,12 @@ def paint(o, color):
     return o
 
 
-def text(name, caption="", size=24, color=INK, align="MiddleCenter", **kw):
-    return O(name, [{"type": "Text", "text": caption, "fontSize": size, "color": list(color), "alignment": align}],
-             ui=True, **kw)
+def text(name, caption="", size=24, color=INK, align="MiddleCenter", hit=True, **kw):
+    """Words on the screen; with `hit=False` a click passes through them to what lies under them."""
+    words = {"type": "Text", "text": caption, "fontSize": size, "color": list(color), "alignment": align}
+    if not hit:
+        words["raycastTarget"] = False
+    return O(name, [words], ui=True, **kw)
 
 
 def button(name, caption, kids=(), size=24, color=BLUE, calls=(), ink=WHITE, **kw):
@@ -108,9 +111,9 @@ def legible_tints(root, *more):
     return root
 
 
-def text_at(name, caption, where, size=24, color=INK, align="MiddleCenter", active=True):
-    """A text placed by `where` (rect()'s arguments)."""
-    return rect(text(name, caption, size=size, color=color, align=align, active=active), *where)
+def text_at(name, caption, where, size=24, color=INK, align="MiddleCenter", active=True, hit=True):
+    """A text placed by `where` (rect()'s arguments); with `hit=False` clicks pass through it."""
+    return rect(text(name, caption, size=size, color=color, align=align, active=active, hit=hit), *where)
 
 
 def button_at(name, caption, where, calls=(), color=BLUE, size=24, active=True, locked=None,
@@ -139,12 +142,15 @@ def panel(name, kids=(), color=PANEL, active=True, where=((0, 0), (400, 200), C,
 
 
 def notice(name, said, where, inset=(20, 10), size=22, color=PANEL, ink=INK, align="MiddleCenter", active=True,
-           text_name=None):
+           text_name=None, hit=True):
     """A box of one colour (`panel`) placed by `where`, with its words over it (child 0, "<name>Text"
-    unless named), `inset` (x, y) in from its edges."""
+    unless named), `inset` (x, y) in from its edges; with `hit=False` a click passes through both."""
     words = text_at(text_name or name + "Text", said, ((0, 0), (-inset[0], -inset[1]), (0, 0), C, (1, 1)), size, ink,
-                    align)
-    return panel(name, [words], color, active, where)
+                    align, hit=hit)
+    box = panel(name, [words], color, active, where)
+    if not hit:
+        box["components"][0]["raycastTarget"] = False
+    return box
 
 
 def quiet(*parts):

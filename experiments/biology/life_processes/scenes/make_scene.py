@@ -146,12 +146,11 @@ clock_label = Label("LimeWaterClockLabel", "Time", ((0, 42), (200, 30), ui.C, ui
 clock_panel = Panel("LimeWaterClockPanel", [timer, clock_label], ui.NAVY,
                     where=((30, -230), (300, 120), ui.TL, ui.TL))  # left of the sub-tab rows, clear of the boy
 left_time, right_time = (Label(n, "", ((0, -20), (320, 40), ui.C, ui.C), size=28) for n in ("SyringeTime", "BoyTime"))
-syringe_panel = Panel("SyringeResult", [Label("SyringeResultText", "Air from the bulb syringe turned it milky in",
-                                              ((0, 20), (340, 50), ui.C, ui.C), size=20), left_time],
-                      active=False, where=((40, 60), (380, 130), ui.L, ui.L))
-boy_panel = Panel("BoyResult", [Label("BoyResultText", "Breathed-out air turned it milky in",
-                                      ((0, 20), (340, 50), ui.C, ui.C), size=20), right_time],
-                  active=False, where=((-200, 60), (380, 130), ui.RIGHT, ui.RIGHT))
+syringe_panel, boy_panel = [
+    Panel(n, [Label(n + "Text", said, ((0, 20), (340, 50), ui.C, ui.C), size=20), time], active=False,
+          where=((x, 60), (380, 130), side, side)) for n, said, time, x, side in (
+        ("SyringeResult", "Air from the bulb syringe turned it milky in", left_time, 40, ui.L),
+        ("BoyResult", "Breathed-out air turned it milky in", right_time, -200, ui.RIGHT))]
 conclusion = ui.notice("LimeWaterConclusion", "Lime water turns milky faster with the air we breathe out: exhaled "
                                               "air has more carbon dioxide than the air around us.",
                        ((0, -250), (900, 110), ui.B, ui.B), (40, 20), 24)
@@ -185,11 +184,10 @@ start_run = Btn("StartRunButton", "Start Running", ((0, 140), (260, 60), ui.B, u
 first_screen = ui.group("RespirationFirstScreen", [start_run], MASKED)
 ENERGY_BAR = ((20, -110), (360, 26), ui.TL, ui.TL)
 energy_bar = Filled(Panel("EnergyBar", color=[0.2, 0.7, 0.3, 1], where=ENERGY_BAR), "Horizontal")
-run_clock = Label("RunClock", "03:00:00 hr.", ((20, -14), (360, 36), ui.TL, ui.TL), size=26, align="MiddleLeft")
-energy_txt = Label("EnergyText", "Energy Level 100 %", ((20, -60), (360, 36), ui.TL, ui.TL), size=24,
-                   align="MiddleLeft")
-distance_txt = Label("DistanceText", "Distance Covered : 0.00 km/0.00 miles", ((20, -150), (440, 36), ui.TL, ui.TL),
-                     size=22, align="MiddleLeft")
+run_clock, energy_txt, distance_txt = [
+    Label(n, said, ((20, y), (w, 36), ui.TL, ui.TL), size=size, align="MiddleLeft") for n, said, y, w, size in (
+        ("RunClock", "03:00:00 hr.", -14, 360, 26), ("EnergyText", "Energy Level 100 %", -60, 360, 24),
+        ("DistanceText", "Distance Covered : 0.00 km/0.00 miles", -150, 440, 22))]
 dist_slider = ui.rect(ui.slider("DistanceSlider", 0, 1, 1, handle=False), (20, -196), (360, 16), ui.TL, ui.TL)
 # The hints take the top right, Back the top left.
 energy_panel = Panel("EnergyPanel", [run_clock, energy_txt, Panel("EnergyBarBack", color=ui.GREY, where=ENERGY_BAR),
@@ -852,13 +850,11 @@ CARDS = [
     ("That was the whole tour. Press Exit instructions to start the lab afresh.", None, False),
 ]
 instructions = freeing_tour("InstructionsManager", instruction_card, instr_btn, exit_instr, CARDS,
-                            lambda k, text: LAST_CARD_PLACE if text == CARDS[-1][0] else CARD_PLACE)
+                            lambda k, text: LAST_CARD_PLACE if text == CARDS[-1][0] else CARD_PLACE,
+                            ["OnClick_StartToShowInstruction", frame_call("InstructionInteractibilityDisable"),
+                             "ShowNextInstruction"])
 # The energy bar asks for no card: in the tour the banana and the juice take the run on.
 food_btns[0]["components"].append({"type": "InstructionUI", "instructionIndex": -1})
-IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731
-bind(instr_btn, IM("OnClick_StartToShowInstruction"),
-     frame_call("InstructionInteractibilityDisable"), IM("ShowNextInstruction"))
-bind(exit_instr, IM("OnClick_EndToShowInstruction"))
 
 # --- the frame's components -------------------------------------------------------------------
 
@@ -879,8 +875,7 @@ frame["components"] = [
     ns.comp("SimulationPopUp", simMessgeText=R(other_sim, "Text"))]
 for row, (_, subs) in zip(sub_buttons, SUB_TABS):
     bind_each(row, frame, NS + "SelectSubTabManeger", [method for _, method in subs])
-bind(reset_btn, frame_call("ResetScene"))
-bind(speed_btn, frame_call("FastForward"))
+bind_each([reset_btn, speed_btn], frame, NS + "UIManegerLifeProcess", ["ResetScene", "FastForward"])
 
 # --- guidance: steps 0 to 31 ------------------------------------------------------------------
 
@@ -924,13 +919,11 @@ STEPS = [
     S("NephronClick", "Click the nephron to watch urine being formed.", target=nephron_in_kidney),
     S("UrineFormation", "Watch filtration, reabsorption and excretion."),
 ]
-help_canvas = guidance.windows(
+# The side hint right of the sub-tab rows and left of the view buttons, so that it covers neither.
+help_canvas = guidance.one_tab(
     "Life processes: choose a tab along the top, then an activity below it. Each activity shows one process "
-    "of the body: nutrition in amoeba, breathing and respiration, blood pressure, and the kidney.",
-    # Right of the sub-tab rows and left of the view buttons, so that it covers neither.
-    hint_rect=((-180, -100), (360, 130), ui.TR, ui.TR),
-    tabs=[guidance.tab("LifeProcesses", STEPS)],
-    extra={"resetButton": R(reset_btn, "Button")})
+    "of the body: nutrition in amoeba, breathing and respiration, blood pressure, and the kidney.", "LifeProcesses",
+    STEPS, hint_rect=((-180, -100), (360, 130), ui.TR, ui.TR), extra={"resetButton": R(reset_btn, "Button")})
 
 # The microscope button has done its work once the slide view opens: it reports its guidance step
 # (nothing else does) and goes, so that its hint and highlight do not stay over the slide view.

@@ -15,14 +15,14 @@ from scenes.anatomy import ARTERY, BLADDER, HEART, KIDNEY, URINE, VEIN
 from scenes.anatomy import body, heart_model, kidney_model
 from scenes.kit import anim
 from scenes.animators import St
-from scenes.core import O, R, bind, call, set_active
+from scenes.core import O, R, bind, bind_each, set_active
 from scenes.curves import carry, colour, curve, move, pour, scale, turn
 from scenes.freeing import freeing_tour
 from scenes.namespace import Namespace
 
 NS = "TransportationInAnimalsAndPlants."
 ns = Namespace(NS)
-prop, group = apparatus.prop, apparatus.group
+prop, group, tube = apparatus.prop, apparatus.group, apparatus.tube
 Btn, Label, Panel = ui.button_at, ui.text_at, ui.panel
 
 STAND = [0.35, 0.36, 0.4, 1]
@@ -45,24 +45,20 @@ anim_cam = O("AnimationCamera", [{"type": "Camera", "fieldOfView": 40, "clearFla
 HEART_ON_CHEST = (0.035, 1.24, -0.125)
 
 
-def vessel(name, points, color, radius=0.012):
-    return apparatus.tube(name, points, radius, color)
-
-
 # In front of the skin (the person faces -z): the aorta from the heart down the trunk to the legs,
 # the arteries to the arms and the head in red; the vena cava and the veins beside them in blue.
-vessels = [vessel("Aorta", [HEART_ON_CHEST, (0.03, 1.34, -0.13), (0.01, 1.3, -0.13), (0.0, 1.0, -0.12),
-                            (0.0, 0.9, -0.12)], ARTERY, 0.014),
-           vessel("Carotid", [(0.02, 1.33, -0.13), (0.02, 1.5, -0.06), (0.03, 1.62, -0.05)], ARTERY, 0.009),
-           vessel("VenaCava", [(0.0, 1.22, -0.13), (-0.035, 1.1, -0.125), (-0.035, 0.9, -0.12)], VEIN, 0.013),
-           vessel("Jugular", [(-0.02, 1.33, -0.13), (-0.025, 1.5, -0.06), (-0.03, 1.62, -0.05)], VEIN, 0.009)]
+vessels = [tube("Aorta", [HEART_ON_CHEST, (0.03, 1.34, -0.13), (0.01, 1.3, -0.13), (0.0, 1.0, -0.12),
+                            (0.0, 0.9, -0.12)], 0.014, ARTERY),
+           tube("Carotid", [(0.02, 1.33, -0.13), (0.02, 1.5, -0.06), (0.03, 1.62, -0.05)], 0.009, ARTERY),
+           tube("VenaCava", [(0.0, 1.22, -0.13), (-0.035, 1.1, -0.125), (-0.035, 0.9, -0.12)], 0.013, VEIN),
+           tube("Jugular", [(-0.02, 1.33, -0.13), (-0.025, 1.5, -0.06), (-0.03, 1.62, -0.05)], 0.009, VEIN)]
 for side, word in ((-1, "Right"), (1, "Left")):
-    vessels += [vessel(word + "ArmArtery", [(side * 0.1, 1.38, -0.12), (side * 0.22, 1.42, -0.055),
-                                            (side * 0.27, 1.17, -0.03), (side * 0.29, 0.95, -0.03)], ARTERY, 0.008),
-                vessel(word + "LegArtery", [(0.0, 0.9, -0.12), (side * 0.085, 0.84, -0.07), (side * 0.1, 0.5, -0.05),
-                                            (side * 0.1, 0.12, -0.04)], ARTERY, 0.009),
-                vessel(word + "LegVein", [(-0.035, 0.9, -0.12), (side * 0.06, 0.84, -0.075),
-                                          (side * 0.075, 0.5, -0.055), (side * 0.08, 0.12, -0.045)], VEIN, 0.009)]
+    vessels += [tube(word + "ArmArtery", [(side * 0.1, 1.38, -0.12), (side * 0.22, 1.42, -0.055),
+                                            (side * 0.27, 1.17, -0.03), (side * 0.29, 0.95, -0.03)], 0.008, ARTERY),
+                tube(word + "LegArtery", [(0.0, 0.9, -0.12), (side * 0.085, 0.84, -0.07), (side * 0.1, 0.5, -0.05),
+                                            (side * 0.1, 0.12, -0.04)], 0.009, ARTERY),
+                tube(word + "LegVein", [(-0.035, 0.9, -0.12), (side * 0.06, 0.84, -0.075),
+                                          (side * 0.075, 0.5, -0.055), (side * 0.08, 0.12, -0.045)], 0.009, VEIN)]
 person = body("Person")
 chest_heart = prop("ChestHeart", M.asset(M.heart(0.13), "heart"), HEART_ON_CHEST, (1, 1, 1), HEART)
 chest_heart["components"] += [{"type": "SphereCollider", "radius": 0.08}]
@@ -131,10 +127,10 @@ organs = []
 for side, word in ((-1, "Right"), (1, "Left")):
     organs += [prop(word + "Kidney", M.asset(M.kidney(0.05, 0.085, 0.03, dip=-side), "kidney-small"),
                     (side * 0.075, 1.07, -0.125), (1, 1, 1), KIDNEY),
-               vessel(word + "Ureter", [(side * 0.058, 1.05, -0.13), (side * 0.045, 0.96, -0.125),
-                                        (side * 0.02, 0.9, -0.122)], URINE, 0.006)]
+               tube(word + "Ureter", [(side * 0.058, 1.05, -0.13), (side * 0.045, 0.96, -0.125),
+                                        (side * 0.02, 0.9, -0.122)], 0.006, URINE)]
 organs += [prop("Bladder", "sphere", (0, 0.885, -0.115), (0.06, 0.05, 0.04), BLADDER),
-           vessel("Urethra", [(0, 0.86, -0.115), (0, 0.8, -0.1)], URINE, 0.006)]
+           tube("Urethra", [(0, 0.86, -0.115), (0, 0.8, -0.1)], 0.006, URINE)]
 ex_person = body("ExPerson")
 ex_labels = O("ExcretoryLabels", [], [
     pointer("KidneysLabel", "Kidneys", (0.42, 1.2, -0.2), (0.09, 1.07, -0.13), ex_person, (0, 0, 0)),
@@ -341,8 +337,16 @@ tab_buttons, tab_rows, tab_subs = ui.tab_rows(
                                                        ("PotatoTab", "Potato Osmometer")])],
     Btn, width=300)
 tab_bar = ui.group("TabBar", tab_buttons + tab_rows)
-choose = ui.notice("ChooseTopic", "Choose a topic, then one of its activities.", ((0, 120), (900, 70), ui.B, ui.B),
-                   size=26)
+# The prompts low in the middle: to choose, a topic's (hidden until it opens), to click the model (yellow).
+choose, plants_ui_notice, circ_ui, click_heart, ex_topic_ui, click_person = [
+    ui.notice(n, said, ((0, 120), (w, 70), ui.B, ui.B), size=26, color=c, active=shown) for n, said, w, c, shown in (
+        ("ChooseTopic", "Choose a topic, then one of its activities.", 900, ui.PANEL, True),
+        ("PlantsTopicPrompt", "Transport in plants: choose an activity.", 900, ui.PANEL, True),
+        ("CirculatoryTopicUI", "The circulatory system: choose Concept and System.", 900, ui.PANEL, False),
+        ("ClickOnHeart", "Click the heart on the person's chest.", 760, ui.YELLOW, True),
+        ("ExcretoryTopicUI", "The excretory system: choose Concept and System.", 900, ui.PANEL, False),
+        ("ClickOnPerson", "Click the person to see a kidney on its own; click again to go back.", 1000, ui.YELLOW,
+         True))]
 tabs_back = Btn("TabsBackButton", "Back to topics", ((300, -20), (280, 56), ui.TL, ui.TL), color=ui.NAVY,
                 active=False)
 reset = Btn("ResetButton", "Reset", ((-30, 30), (200, 64), ui.BR, ui.BR), color=ui.RESET_RED, size=26)
@@ -377,8 +381,6 @@ use_cam["components"].append(ns.comp("CameraMotion"))
 # The poses stand apart from the models, which a drag turns.
 view_poses = O("ViewPoses", [], person_poses + ex_poses + bench_poses)
 
-plants_ui_notice = ui.notice("PlantsTopicPrompt", "Transport in plants: choose an activity.",
-                             ((0, 120), (900, 70), ui.B, ui.B), size=26)
 bench_prompt = ui.notice("BenchPrompt", "Click the objects on the bench in turn: the knife, the water, the potato, "
                          "the sugar solution, then the pin.", ((0, 110), (1100, 80), ui.B, ui.B), size=26)
 clock_words = Label("ClockReading", "00:00", ((0, -22), (220, 60), ui.C, ui.C), size=44)
@@ -392,10 +394,6 @@ conclusion = ui.notice("Conclusion", "The sugar solution in the hollow has risen
 clock_host = ui.group("ClockHost", [clock_panel])
 potato_ui = ui.group("PotatoUI", [bench_prompt, clock_host, conclusion, bench_views], active=False)
 
-circ_ui = ui.notice("CirculatoryTopicUI", "The circulatory system: choose Concept and System.",
-                    ((0, 120), (900, 70), ui.B, ui.B), size=26, active=False)
-click_heart = ui.notice("ClickOnHeart", "Click the heart on the person's chest.", ((0, 120), (760, 70), ui.B, ui.B),
-                        size=26, color=ui.YELLOW)
 play_anim = Btn("PlayAnimationButton", "Play the blood flow", ((0, 120), (380, 70), ui.B, ui.B), color=GREEN,
                 size=28, active=False)
 hint_words = Label("HintText", "", ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), size=26, align="MiddleLeft")
@@ -407,17 +405,12 @@ hint_panel["components"].append(anim("HintPanelAnimator", [
     St("HintText_Appear", 0.3, curves=[scale("", (0, (0, 0, 1)), (0.3, (1, 1, 1)))]),
     St("HintText_Disppear", 0.3, curves=[scale("", (0, (1, 1, 1)), (0.3, (0, 0, 1)))])],
     idle=False))
-pause = Btn("PauseButton", "Pause", ((-100, 30), (180, 64), ui.B, ui.B), size=26, active=False)
-play = Btn("PlayButton", "Play", ((-100, 30), (180, 64), ui.B, ui.B), size=26, color=GREEN, active=False)
-prev_clip = Btn("PreviousButton", "Previous", ((-330, 30), (180, 64), ui.B, ui.B), size=26, active=False)
-next_clip = Btn("NextButton", "Next", ((130, 30), (180, 64), ui.B, ui.B), size=26, active=False)
+pause, play, prev_clip, next_clip = [
+    Btn(n + "Button", n, ((x, 30), (180, 64), ui.B, ui.B), size=26, color=c, active=False) for n, x, c in (
+        ("Pause", -100, ui.BLUE), ("Play", -100, GREEN), ("Previous", -330, ui.BLUE), ("Next", 130, ui.BLUE))]
 # The player panel serves the heart's and the kidney's animations.
 player = ui.group("AnimPlayer", [hint_panel, pause, play, prev_clip, next_clip], active=False)
 concept_ui = ui.group("ConceptCirculatoryUI", [click_heart, play_anim, person_views], active=False)
-ex_topic_ui = ui.notice("ExcretoryTopicUI", "The excretory system: choose Concept and System.",
-                        ((0, 120), (900, 70), ui.B, ui.B), size=26, active=False)
-click_person = ui.notice("ClickOnPerson", "Click the person to see a kidney on its own; click again to go back.",
-                         ((0, 120), (1000, 70), ui.B, ui.B), size=26, color=ui.YELLOW)
 play_kidney = Btn("PlayKidneyButton", "Play the kidney at work", ((0, 200), (420, 70), ui.B, ui.B), color=GREEN,
                   size=28, active=False)
 ex_ui = ui.group("ConceptExcretoryUI", [click_person, play_kidney, ex_views], active=False)
@@ -433,6 +426,11 @@ PICTURES = "sprites/Transport/"
 OUTLINE_OFF = {"type": "Outline", "enabled": False, "effectColor": [0, 1, 1, 1], "effectDistance": [5, -5]}
 QUIZ_PANEL = ((0, -20), (1150, 640), ui.C, ui.C)
 SEEN = [0.9, 0.95, 1, 1]
+# Each quiz's Submit at its panel's bottom right, and in its place once submitted its Restart or Done.
+(heart_submit, heart_restart), (kidney_submit, kidney_done), (blood_submit, blood_done), (card_submit, card_restart) = [
+    [Btn(quiz + word, word, ((-40, 20), (200, 60), ui.BR, ui.BR), color=GREEN if word == "Submit" else ui.BLUE,
+         size=24, active=False) for word in ("Submit", last)]
+    for quiz, last in (("Heart", "Restart"), ("Kidney", "Done"), ("Blood", "Done"), ("Card", "Restart"))]
 
 
 def outlined(o, colour=(0, 1, 1, 1)):
@@ -483,8 +481,6 @@ beating["components"].append(ns.comp("AnimateUIImageFrameByFrame", animationsFra
 person_words = Label("PersonDescription", "", ((40, -446), (560, 46), ui.TL, ui.TL), size=24, align="MiddleLeft")
 rate_options = [outlined(Btn("Rate%d" % (k + 1), words, ((-40, -196 - k * 68), (430, 60), ui.TR, ui.TR), size=22))
                 for k, words in enumerate(RATES)]
-heart_submit = Btn("HeartSubmit", "Submit", ((-40, 20), (200, 60), ui.BR, ui.BR), color=GREEN, size=24, active=False)
-heart_restart = Btn("HeartRestart", "Restart", ((-40, 20), (200, 60), ui.BR, ui.BR), size=24, active=False)
 right_rates = ui.notice("RightRates", "Right rates: Heart Patient about 200, Cyclist about 150, 75 Years Old Man "
                         "about 100, 10 Years Old Kid about 80, 35 Years Old Women Watching TV about 65 beats a minute.",
                         ((30, 20), (820, 96), ui.BL, ui.BL), size=19, color=ui.YELLOW, active=False)
@@ -537,9 +533,6 @@ kidney_results = ui.group("KidneyResults", [Label("KidneyResultsTitle", "Your an
 kidney_scroll = ui.panel("KidneyScrollBar", [], color=ui.GREY, active=False,
                          where=((-8, -70), (10, 400), ui.TR, ui.TR))
 kidney_questions = text_questions("KidneyQuestions", KIDNEY_QUESTIONS, kidney_rows, False)
-kidney_submit = Btn("KidneySubmit", "Submit", ((-40, 20), (200, 60), ui.BR, ui.BR), color=GREEN, size=24,
-                    active=False)
-kidney_done = Btn("KidneyDone", "Done", ((-40, 20), (200, 60), ui.BR, ui.BR), size=24, active=False)
 kidney_panel = ui.panel("KidneyQuizPanel", [kidney_questions, kidney_results, kidney_scroll, kidney_submit,
                                             kidney_done], where=QUIZ_PANEL)
 kidney_panel["components"].append(ns.comp(
@@ -593,8 +586,6 @@ picture_part["components"].append(ns.comp(
     nextButton=R(pic_next, "Button")))
 blood_text = text_questions("BloodQuestions", BLOOD_TEXT_QUESTIONS, blood_rows[len(BLOOD_PICTURE_QUESTIONS):], True)
 blood_text["active"] = False
-blood_submit = Btn("BloodSubmit", "Submit", ((-40, 20), (200, 60), ui.BR, ui.BR), color=GREEN, size=24, active=False)
-blood_done = Btn("BloodDone", "Done", ((-40, 20), (200, 60), ui.BR, ui.BR), size=24, active=False)
 blood_panel = ui.panel("BloodQuizPanel", [picture_part, blood_text, blood_results, blood_scroll, blood_submit,
                                           blood_done], where=QUIZ_PANEL)
 blood_panel["components"].append(ns.comp(
@@ -616,9 +607,7 @@ for k, (words, kind) in enumerate(CARDS_OF_PLANTS):
     answer = ui.panel("Answer", [answer_words, mark], color=ui.YELLOW, active=False,
                       where=((0, 6), (280, 42), ui.B, ui.B))
     back = ui.notice("CardBack", "?", ((0, 0), (300, 140), ui.C, ui.C), size=44, color=[0.13, 0.19, 0.3, 1],
-                     ink=ui.WHITE)
-    back["components"][0]["raycastTarget"] = False
-    back["children"][0]["components"][0]["raycastTarget"] = False
+                     ink=ui.WHITE, hit=False)
 
     card = ui.rect(O("Card%d" % (k + 1), [{"type": "Image", "color": CARD_FACE}, {"type": "Button"}],
                      [Label("CardWords", words, ((0, 18), (280, 90), ui.C, ui.C), size=22), answer, back], ui=True),
@@ -633,12 +622,9 @@ phloem_box = Btn("PhloemBox", "PHLOEM", ((220, 100), (320, 90), ui.B, ui.B), col
 for box, kind in ((xylem_box, "XYLEM"), (phloem_box, "PHLOEM")):
     box["components"].append(ns.comp("CardsBucket", cardType=kind))
 flying = ui.rect(O("MovingCard", [{"type": "Image", "color": CARD_FACE, "raycastTarget": False}],
-                   [Label("MovingWords", "", ((0, 0), (280, 90), ui.C, ui.C), size=22)], ui=True, active=False),
-                 (0, 0), (300, 140), ui.C, ui.C)
-flying["children"][0]["components"][0]["raycastTarget"] = False
+                   [Label("MovingWords", "", ((0, 0), (280, 90), ui.C, ui.C), size=22, hit=False)], ui=True,
+                   active=False), (0, 0), (300, 140), ui.C, ui.C)
 flying["components"].append(ns.comp("MovingCard"))
-card_submit = Btn("CardSubmit", "Submit", ((-40, 20), (200, 60), ui.BR, ui.BR), color=GREEN, size=24, active=False)
-card_restart = Btn("CardRestart", "Restart", ((-40, 20), (200, 60), ui.BR, ui.BR), size=24, active=False)
 card_panel = ui.panel("CardQuizPanel", [Label("CardQuizTitle", "Click a card to turn it up, then click the box it "
                                               "belongs in.", ((0, -12), (1100, 44), ui.T, ui.T), size=24)] +
                       plant_cards + [xylem_box, phloem_box, card_submit, card_restart, flying], where=QUIZ_PANEL)
@@ -721,10 +707,10 @@ plant_parts["components"].append(ns.comp(
     hintToggle=R(parts_hint, "Button"), previousButton=R(parts_prev, "Button"), nextButton=R(parts_next, "Button")))
 plants_ui = ui.group("PlantsTopicUI", [plants_ui_notice, plant_parts, plant_note], active=False)
 
-canvas = ui.canvas("UICanvas", [choose, tab_bar, tabs_back, circ_ui, concept_ui, ex_topic_ui, ex_ui, plants_ui,
-                                potato_ui] + quiz_uis + [player, zoom_panel, labels_btn, reset, demo_btn, demo_exit, demo_card])
 # A control the demonstration locks stays readable: its colour only darkens.
-ui.legible_tints(canvas)
+canvas = screens.canvas("UICanvas", [choose, tab_bar, tabs_back, circ_ui, concept_ui, ex_topic_ui, ex_ui, plants_ui,
+                                     potato_ui] + quiz_uis + [player, zoom_panel, labels_btn, reset, demo_btn,
+                                                              demo_exit, demo_card])
 player["components"] = [ns.comp("AnimPlayPauseTextRelated", uiCanvas=R(canvas), playButton=R(play, "Button"),
                                 pauseButton=R(pause, "Button"), previousButton=R(prev_clip, "Button"),
                                 nextButton=R(next_clip, "Button"), textPanel=R(hint_panel, "Animator"),
@@ -732,21 +718,20 @@ player["components"] = [ns.comp("AnimPlayPauseTextRelated", uiCanvas=R(canvas), 
 
 # --- the activity's components ------------------------------------------------------------------
 
+playing = R(player, NS + "AnimPlayPauseTextRelated")  # the player the heart's and the kidney's animations share
 animated_heart["components"] += [anim("HeartAnimator", [flow], idle=False),
-                                 ns.comp("ShowHeartAnimationsTexts",
-                                         animPlayPauseTextRel=R(player, NS + "AnimPlayPauseTextRelated"))]
+                                 ns.comp("ShowHeartAnimationsTexts", animPlayPauseTextRel=playing)]
 heart_branch = group("HeartBranch", (0, 0, 0), [still_heart, animated_heart], active=False, comps=[
     ns.comp("CirculatorySystemAnimations", nonAnimChild=R(still_heart), animatorCompChild=R(animated_heart, "Animator"),
             circulatoryAnimationClips=["AllStepsInOne"], playAnim_Button=R(play_anim, "Button"),
-            animPlayPauseRelated=R(player, NS + "AnimPlayPauseTextRelated")),
+            animPlayPauseRelated=playing),
     ns.comp("ObjectRotator"), apparatus.box_collider((0.6, 0.7, 0.5), (0, 1.35, 0))])
 concept_world = group("ConceptCirculatoryWorld", (0, 0, 0), [non_animation, heart_branch, heart_labels, stand],
                       active=False)
 concept_world["components"] = [ns.comp("CirculatorySystem", nonAnimation=R(non_animation),
                                        animationRelated=R(heart_branch), humanModel=R(human_model),
                                        humanLabels=R(human_labels), theHeart=R(heart_branch),
-                                       theHeartLabels=R(heart_labels),
-                                       animPlayPasueRel=R(player, NS + "AnimPlayPauseTextRelated")),
+                                       theHeartLabels=R(heart_labels), animPlayPasueRel=playing),
                                ns.comp("ObjectRotator"),
                                {"type": "BoxCollider", "size": [0.7, 1.8, 0.3], "center": [0, 0.9, 0]}]
 chest_heart["components"].append(ns.comp("ActivateHeart", humanModel=R(human_model), humanModelLabels=R(human_labels),
@@ -769,21 +754,19 @@ potato_bench["components"].append(ns.comp(
     benchPrompt=R(bench_prompt)))
 # The excretory concept panel: the person (clicked to turn to the kidney), the kidney's branch.
 animated_kidney["components"] += [anim("KidneyAnimator", [kidney_flow], idle=False),
-                                  ns.comp("ShowKidneyAnimationsTexts",
-                                          animPlayPauseTextRel=R(player, NS + "AnimPlayPauseTextRelated"))]
+                                  ns.comp("ShowKidneyAnimationsTexts", animPlayPauseTextRel=playing)]
 kidney_branch = group("KidneyBranch", (0, 0, 0), [still_kidney, animated_kidney, kidney_stand], active=False,
                       comps=[ns.comp("KidnyAnimations", nonAnimChild=R(still_kidney),
                                      animatorCompChild=R(animated_kidney, "Animator"),
                                      circulatoryAnimationClips=["AllStepsInOne"], kidneyPartsPic=R(kidney_parts),
-                                     playAnim_Button=R(play_kidney, "Button"),
-                                     animPlayPauseRelated=R(player, NS + "AnimPlayPauseTextRelated"))])
+                                     playAnim_Button=R(play_kidney, "Button"), animPlayPauseRelated=playing)])
 ex_model = group("ExcretoryModel", (0, 0, 0), [full_model], comps=[
     ns.comp("KidneySelection", fullHumanoidModel=R(full_model), labels=R(ex_labels), kidneyModel=R(kidney_branch),
             kidneyPicWithParts=R(kidney_parts), playButton=R(play_kidney), clickPrompt=R(click_person)),
     {"type": "BoxCollider", "size": [0.8, 1.4, 0.5], "center": [0, 1.1, 0]}])
 ex_world = group("ConceptExcretoryWorld", (0, 0, 0), [ex_model, kidney_branch, kidney_parts], active=False, comps=[
     ns.comp("ExcretorySyst", nonAnimRelated=R(ex_model), kidneySelection=R(ex_model, NS + "KidneySelection"),
-            animationRelated=R(kidney_branch), animPlayPauseRel=R(player, NS + "AnimPlayPauseTextRelated")),
+            animationRelated=R(kidney_branch), animPlayPauseRel=playing),
     ns.comp("ObjectRotator")])
 ex_main, ex_concept_main, plants_main, potato_main, circ_main, concept_main = [O(n) for n in (
     "ExcretorySystemMain", "ConceptExcretoryMain", "PlantsTopicMain", "PotatoMain", "CirculatorySystemMain",
@@ -826,6 +809,7 @@ bind(labels_btn, {"target": R(frame, "LabelsManager"), "method": "OnClick_Toggle
 
 tab_call = ns.on(frame, "TabsObjectsController")
 reset_call = ns.call(reset, "ResetCurrentExperiment", "Button_ResetButton", False)
+hide_tabs = ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton")
 # The model's prompts are screen elements the activity's reset leaves alone: the scene puts them
 # back, with the still heart, wherever the activity starts again.
 restart = [set_active(click_heart, True), set_active(play_anim, False), set_active(still_heart, True),
@@ -834,8 +818,7 @@ restart = [set_active(click_heart, True), set_active(play_anim, False), set_acti
 # A system's concept opens with its model still.
 for sub, op, prompt in ((tab_subs[0][0], "Button_ConceptAndSystem_Circulatory", circ_ui),
                         (tab_subs[1][0], "Button_ConceptAndSystem_Excretory", ex_topic_ui)):
-    bind(sub, tab_call(op), ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"),
-         set_active(prompt, False), *restart, reset_call)
+    bind(sub, tab_call(op), hide_tabs, set_active(prompt, False), *restart, reset_call)
 bind(reset, *restart)
 bind(tabs_back, *restart, set_active(choose, True))
 # A quiz's Done takes the way back too: the prompt to choose comes back with the tabs.
@@ -849,17 +832,14 @@ for k, op in enumerate(("Button_CirculatorySystem", "Button_ExcretorySystem", "B
 # A quiz opens fresh over the laboratory; it has no labels to hide.
 for sub, op in ((tab_subs[0][1], "Button_BloodActivity"), (tab_subs[0][2], "Button_HeartbeatQuiz"),
                 (tab_subs[1][1], "Button_KidneyQuiz"), (tab_subs[2][0], "Button_TransportationQuiz")):
-    bind(sub, tab_call(op), ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"),
-         set_active(labels_btn, False), set_active(plant_parts, False), set_active(plant_note, False),
-         *[set_active(o, False) for o in (circ_ui, ex_topic_ui, plants_ui_notice, plant)], reset_call)
-bind(tab_subs[2][1], tab_call("Button_TransportationActivity"),
-     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), set_active(plant_parts, False),
-     set_active(plant_note, False), set_active(plants_ui_notice, False), set_active(plant, False), reset_call)
-player_call = ns.on(heart_branch, "CirculatorySystemAnimations")
+    bind(sub, tab_call(op), hide_tabs, *[set_active(o, False) for o in (
+        labels_btn, plant_parts, plant_note, circ_ui, ex_topic_ui, plants_ui_notice, plant)], reset_call)
+bind(tab_subs[2][1], tab_call("Button_TransportationActivity"), hide_tabs,
+     *[set_active(o, False) for o in (plant_parts, plant_note, plants_ui_notice, plant)], reset_call)
 # The close camera frames the heart for the flow: its names give way to the hint panel.
 bind(play_anim, set_active(heart_labels, False))
-bind(prev_clip, player_call("Button_OnPreviousClicked"))
-bind(next_clip, player_call("Button_OnNextClicked"))
+bind_each([prev_clip, next_clip], heart_branch, NS + "CirculatorySystemAnimations",
+          ["Button_OnPreviousClicked", "Button_OnNextClicked"])
 
 # --- the guided demonstration ------------------------------------------------------------------
 # "Demonstration" goes back to the topics and, a second later, shows the first card. Each card frees
@@ -903,25 +883,20 @@ def card_place(k, text):
     return ANIMATION_PLACE if text.startswith(("Press Play", "When you have watched it")) else CARD_PLACE
 
 
-instructions = freeing_tour("InstructionsManager", demo_card, demo_btn, demo_exit, CARDS,
-                            card_place)
-IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731
-bind(demo_btn, IM("OnClick_StartToShowInstruction"), IM("OnClick_ShowNextInst_FromObjectivePanel"))
-bind(demo_exit, IM("OnClick_EndToShowInstruction"))
+instructions = freeing_tour("InstructionsManager", demo_card, demo_btn, demo_exit, CARDS, card_place,
+                            ["OnClick_StartToShowInstruction", "OnClick_ShowNextInst_FromObjectivePanel"])
 ui_manager = next(c for c in frame["components"] if c["type"] == NS + "UI_Manager")
 ui_manager.update(insManager=R(instructions, "InstructionsManager"), instructionShowButton=R(demo_btn, "Button"))
-views_of = lambda views: [R(view(views, w), "Button") for w in ("Left", "Top", "Front", "Right")]  # noqa: E731
-frame["components"].append(ns.comp(
-    "InstruSpecifiButtonsControl", **dict(zip(("leftButton", "topButton", "frontButton", "rightButton"),
-                                              views_of(person_views))),
-    circularSystem_parentButton=R(tab_buttons[0], "Button"), concept_CircuSyst_childButton=R(tab_subs[0][0], "Button"),
-    exeretorySystem_parentButton=R(tab_buttons[1], "Button"), concept_ExectSyst_childButton=R(tab_subs[1][0], "Button"),
-    transportationSystem_parentButton=R(tab_buttons[2], "Button"),
-    bloodActivity_childButton=R(tab_subs[0][1], "Button"), heartbeatQuiz_childButton=R(tab_subs[0][2], "Button"),
-    kidneyQuiz_childButton=R(tab_subs[1][1], "Button"), transportationQuiz_childButton=R(tab_subs[2][0], "Button"),
-    transportationActivity_childButton=R(tab_subs[2][1], "Button"), zoomIn_Button=R(zoom_in, "Button"),
-    zoomOut_Button=R(zoom_out, "Button"), tabsBackButton=R(tabs_back, "Button"), restartButton=R(reset, "Button"),
-    contextualToggleButton=R(labels_btn, "Button")))
+# The buttons the demonstration frees, each by its field.
+freed = dict({w.lower() + "Button": view(person_views, w) for w in ("Left", "Top", "Front", "Right")},
+             circularSystem_parentButton=tab_buttons[0], concept_CircuSyst_childButton=tab_subs[0][0],
+             exeretorySystem_parentButton=tab_buttons[1], concept_ExectSyst_childButton=tab_subs[1][0],
+             transportationSystem_parentButton=tab_buttons[2], bloodActivity_childButton=tab_subs[0][1],
+             heartbeatQuiz_childButton=tab_subs[0][2], kidneyQuiz_childButton=tab_subs[1][1],
+             transportationQuiz_childButton=tab_subs[2][0], transportationActivity_childButton=tab_subs[2][1],
+             zoomIn_Button=zoom_in, zoomOut_Button=zoom_out, tabsBackButton=tabs_back, restartButton=reset,
+             contextualToggleButton=labels_btn)
+frame["components"].append(ns.comp("InstruSpecifiButtonsControl", **{f: R(b, "Button") for f, b in freed.items()}))
 tab_bar["components"].append(ns.comp("EnableAllChildsButtonOfTabsManager"))
 
 PLAN = ("Transport in animals and plants: see the heart and the kidney at work and answer their quizzes, sort "
@@ -950,9 +925,8 @@ PLANT_STEPS = [("CardQuiz", "Turn a card up, then click XYLEM or PHLOEM to sort 
                ("MarkLevel", "Click the pin to mark the level of the sugar solution."),
                ("WatchLevel", "Watch the hours pass and the sugar solution rise above the pin.")]
 help_canvas = guidance.windows(PLAN, hint_rect=((-120, -100), (460, 110), ui.TR, ui.TR), tabs=[
-    guidance.tab("Circulatory System", [guidance.step(n, h) for n, h in STEPS]),
-    guidance.tab("Excretory System", [guidance.step(n, h) for n, h in EX_STEPS]),
-    guidance.tab("Transport in Plants", [guidance.step(n, h) for n, h in PLANT_STEPS])])
+    guidance.tab("Circulatory System", STEPS), guidance.tab("Excretory System", EX_STEPS),
+    guidance.tab("Transport in Plants", PLANT_STEPS)])
 
 scene = {"objects": [use_cam, anim_cam, views.sun(), lab, circ_main, concept_main, concept_world, ex_main,
                      ex_concept_main, ex_world, plants_main,

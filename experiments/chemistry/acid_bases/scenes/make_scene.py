@@ -115,12 +115,11 @@ for k, (name, said, _ph, _c) in enumerate(SOLUTIONS):
     cards += name_card(name, said, (x, y + 0.022, -0.075), (0.16, 0.044), 0.0055)
 SHELF_W = (ROW - 1) * STEP_X + 0.24
 SHELF_X = ROW_X0 + (ROW - 1) * STEP_X / 2
+POST_H = SHELF - TOP - 0.02
 stand = apparatus.group("Stand", (SHELF_X, TOP, 0), [
-    apparatus.block("Shelf", (0, SHELF - TOP - 0.01, 0), (SHELF_W, 0.02, 0.2), apparatus.WOOD),
-    apparatus.block("PostLeft", (-SHELF_W / 2 + 0.015, (SHELF - TOP - 0.02) / 2, 0.07), (0.03, SHELF - TOP - 0.02, 0.06),
-                    apparatus.WOOD),
-    apparatus.block("PostRight", (SHELF_W / 2 - 0.015, (SHELF - TOP - 0.02) / 2, 0.07), (0.03, SHELF - TOP - 0.02, 0.06),
-                    apparatus.WOOD)])
+    apparatus.block("Shelf", (0, SHELF - TOP - 0.01, 0), (SHELF_W, 0.02, 0.2), apparatus.WOOD)] + [
+    apparatus.block("Post" + side, (k * (SHELF_W / 2 - 0.015), POST_H / 2, 0.07), (0.03, POST_H, 0.06), apparatus.WOOD)
+    for side, k in (("Left", -1), ("Right", 1))])
 
 # The meter on the table at the right, its probe standing in the clip at its left side. The probe
 # is dragged in the beakers' plane; its lowest place puts the tip near a front-row beaker's foot.
@@ -607,11 +606,9 @@ instruction_panel = ui.panel("InstructionPanel", [
 start_btn["components"][1]["onClick"] = [set_active(instruction_panel, False)]
 reset_btn = ui.button_at("ResetButton", "Reset", ((-30, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
 column, views, zoom_slider, zoom_panel = camera.view_column()
-caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -420), (140, 36), ui.TR, ui.TR), size=20),
-                   ui.PANEL)
-screen = ui.canvas("Canvas", [main_group, sub_group, pair_group, inference, instruction_panel, guided_btn, info_btn,
-                              reset_btn, column, zoom_panel, caption], sorting=1)
-ui.legible_tints(screen)
+caption = camera.view_caption(-420)
+screen = screens.canvas("Canvas", [main_group, sub_group, pair_group, inference, instruction_panel, guided_btn,
+                                   info_btn, reset_btn, column, zoom_panel, caption], sorting=1)
 
 # The information pages: what each activity shows, and a button that opens it.
 INFO = [("BasicInfo", "Basic properties", "Indicators, pH values and conductivity of acids and bases."),
@@ -619,26 +616,24 @@ INFO = [("BasicInfo", "Basic properties", "Indicators, pH values and conductivit
         ("ConductivityInfo", "Conductivity", "Which solutions light a bulb, and how brightly."),
         ("MetalReactionInfo", "Reactions with metals", "Metals give hydrogen with acids and with a base."),
         ("SaltSolutionInfo", "Solubility of salts", "Which salts dissolve in water, and when it is saturated.")]
-info_rows, info_buttons = [], []
+info_rows = []  # each page's button and its words
 for k, (method, caption_, said) in enumerate(INFO):
     b = ui.button_at("Info" + method, caption_, ((30, -100 - k * 80), (300, 60), ui.TL, ui.TL), size=22)
     t = ui.text_at("Info" + method + "Text", said, ((350, -100 - k * 80), (520, 60), ui.TL, ui.TL), size=22,
                    align="MiddleLeft")
     info_rows += [b, t]
-    info_buttons.append((b, method))
 close_info = ui.button_at("CloseInfoButton", "Close", ((0, 24), (200, 56), ui.B, ui.B), color=ui.RESET_RED)
 info_page = ui.panel("InfoPage", [ui.text_at("InfoTitle", TITLE, ((0, -20), (600, 50), ui.T, ui.T), size=32)]
                      + info_rows + [close_info],
                      where=((0, 0), (900, 560), ui.C, ui.C))
-info_canvas = ui.canvas("Info1 (2)", [info_page], sorting=5)
+info_canvas = screens.canvas("Info1 (2)", [info_page], sorting=5)
 info_canvas["components"][0]["enabled"] = False
-ui.legible_tints(info_canvas)
 
 # ---- components ---------------------------------------------------------------------------------
 U = NS + "UIManager"
 INF = NS + "InfoScript"
 info_script = O("InfoScript", [{"type": INF}])
-for b, method in info_buttons:
+for b, (method, _, _) in zip(info_rows[::2], INFO):
     b["components"][1]["onClick"] = [call(info_script, INF, method), call(info_script, INF, "EndInfo")]
 bind_each([close_info, info_btn], info_script, INF, ["ClosePanels", "OpenPanels"])
 H = NS + "RaycastHitScript"

@@ -24,6 +24,7 @@ ELECTRON = [0.25, 0.5, 1, 1]
 BONDS = [[0.62, 0.45, 0.9, 1], [0.3, 0.7, 0.95, 1], [0.8, 0.5, 0.25, 1], [0.95, 0.8, 0.2, 1]]
 HOME = (0, 1, -5)
 HOME_ROT = (5, 0, 0)
+HIT_BALL = {"type": "SphereCollider", "radius": 0.5}  # a click on the whole of a ball
 
 
 def label(name, text, pos, size=0.035, color=WHITE, active=True):
@@ -43,16 +44,15 @@ atom = atoms.atom("Atom", NS + "AtomicStructureScript", NS + "OrbitManager", "ki
 atom["children"].append(stick)  # after the cloud (child 4): the stick of the covalent model
 nucleus = atom["children"][0]
 nucleus["layer"] = 10
-nucleus["components"].append({"type": "SphereCollider", "radius": 0.5})
+nucleus["components"].append(HIT_BALL)
 ion = apparatus.prop("Ion", "sphere", (0, 0, 0), (1, 1, 1), WHITE, active=False)
 # The ion's label (each ion's data places it beside its sphere), sized for the ion once it has
 # shrunk (to 0.3 across).
 ion["children"] += [O("Core", pos=(0, 0, 0)), label("Label", "", (0, -0.85, 0), 0.04 / 0.3)]
-copper_atom = apparatus.prop("CopperAtom", "sphere", (0, 0, 0), (1, 1, 1), COPPER, active=False)
-copper_atom["layer"] = 10
-copper_atom["components"].append({"type": "SphereCollider", "radius": 0.5})
-free = apparatus.prop("FreeElectron", "sphere", (0, 0, 0), (0.12, 0.12, 0.12), ELECTRON, active=False)
-free["components"].append({"type": NS + "ElectronsMovementScript"})
+copper_atom = apparatus.prop("CopperAtom", "sphere", (0, 0, 0), (1, 1, 1), COPPER, active=False, layer=10,
+                             comps=[HIT_BALL])
+free = apparatus.prop("FreeElectron", "sphere", (0, 0, 0), (0.12, 0.12, 0.12), ELECTRON, active=False,
+                      comps=[{"type": NS + "ElectronsMovementScript"}])
 free["children"] += [O("Core", pos=(0, 0, 0)), label("Label", "e-", (0, 1.2, 0), 0.025 / 0.12, active=False)]
 templates = O("Templates", [], [nucleons, electron, atom, ion, copper_atom, free], active=False)
 
@@ -63,9 +63,7 @@ def bond_sphere(name, colour, caption, model):
                       {"type": NS + "ButtonProperties", "segments": 40, "xradius": 0.62, "yradius": 0.62,
                        "value": 0}], rot=(-80, 0, 0), pos=(0, 0, 0))
     words = label(name + "Label", caption, (0, 0.75, 0), 0.045, active=False)
-    s = apparatus.prop(name, "sphere", (0, 0, 0), (0.8, 0.8, 0.8), colour)
-    s["layer"] = 9
-    s["components"].append({"type": "SphereCollider", "radius": 0.5})
+    s = apparatus.prop(name, "sphere", (0, 0, 0), (0.8, 0.8, 0.8), colour, layer=9, comps=[HIT_BALL])
     s["children"] += [ring, words, model]
     return s, words, model
 
@@ -93,9 +91,8 @@ metallic_model = O("MetallicModel", [], [ball("Cu%d%d" % (x, y), (x * 0.2 - 0.1,
 ionic_s, ionic_t, _ = bond_sphere("IonicSphere", BONDS[0], "Ionic bond", ionic_model)
 covalent_s, covalent_t, _ = bond_sphere("CovalentSphere", BONDS[1], "Covalent bond", covalent_model)
 metallic_s, metallic_t, _ = bond_sphere("MetallicSphere", BONDS[2], "Metallic bond", metallic_model)
-quiz_box = apparatus.prop("QuizButton", "cube", (2.2, -1.45, -0.5), (1.3, 0.45, 0.2), BONDS[3])
-quiz_box["layer"] = 9
-quiz_box["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
+quiz_box = apparatus.prop("QuizButton", "cube", (2.2, -1.45, -0.5), (1.3, 0.45, 0.2), BONDS[3], layer=9,
+                          comps=[{"type": "BoxCollider", "size": [1, 1, 1]}])
 quiz_box["children"].append(text3d("QuizLabel", "Bond quiz", (0, 0, -0.6), 0.04 / 0.45, [0.1, 0.1, 0.15, 1],
                                    font=48))
 menu = O("Menu", [], [ionic_s, covalent_s, metallic_s, quiz_box], pos=(0, 0, 0))
@@ -106,18 +103,19 @@ table = apparatus.table("LabTable", top=TABLE_TOP, size=(3.2, 0.12, 1.6))
 legs = [apparatus.prop("Leg%d" % i, "cube", (x, TABLE_TOP - 0.12 - 0.6, z), (0.1, 1.2, 0.1), (0.5, 0.4, 0.3, 1))
         for i, (x, z) in enumerate([(-1.45, -0.7), (1.45, -0.7), (-1.45, 0.7), (1.45, 0.7)])]
 floor = apparatus.prop("Floor", "cube", (0, TABLE_TOP - 1.37, 0), (12, 0.1, 8), (0.35, 0.37, 0.42, 1))
+# What a click on each substance lands on, switched on while the lab waits for it.
+salt_click, water_click, wire_click = [
+    O(n, [{"type": "BoxCollider", "size": list(size), "enabled": False}], tag="ZoomButton", pos=(0, TABLE_TOP + y, 0))
+    for n, size, y in (("SaltClick", (1, 0.5, 1), 0.2), ("WaterClick", (0.5, 0.65, 0.5), 0.3),
+                       ("WireClick", (0.8, 0.8, 1.1), 0.32))]
 dish = apparatus.prop("Dish", "cylinder", (0, TABLE_TOP + 0.03, 0), (0.9, 0.03, 0.9), (0.9, 0.92, 0.95, 1))
 crystals = [apparatus.prop("Crystal%d" % i, "cube", (x, TABLE_TOP + 0.06 + 0.07 + h, z), (0.14, 0.14, 0.14), WHITE,
                            rot=(0, r, 0))
             for i, (x, z, h, r) in enumerate([(-0.15, 0, 0, 10), (0.05, 0.1, 0, 35), (0.17, -0.08, 0, 60),
                                               (-0.02, -0.12, 0, 80), (0, 0, 0.14, 20)])]
 salt = O("Salt", [], [dish] + crystals, pos=(0, 0, 0), tag="ZoomButton", active=False)
-salt_click = O("SaltClick", [{"type": "BoxCollider", "size": [1, 0.5, 1], "enabled": False}], tag="ZoomButton",
-               pos=(0, TABLE_TOP + 0.2, 0))
 salt["children"].append(salt_click)
 glass = apparatus.beaker("Glass", (0, TABLE_TOP, 0), height=0.6, radius=0.22, liquid=0.7)
-water_click = O("WaterClick", [{"type": "BoxCollider", "size": [0.5, 0.65, 0.5], "enabled": False}], tag="ZoomButton",
-                pos=(0, TABLE_TOP + 0.3, 0))
 water = O("Water", [], [glass, water_click], pos=(0, 0, 0), active=False)
 coil_points = []
 for i in range(121):
@@ -126,8 +124,6 @@ for i in range(121):
 coil = apparatus.tube("Coil", coil_points, 0.025, COPPER)
 spool = apparatus.prop("Spool", "cylinder", (0, TABLE_TOP + 0.32, 0), (0.52, 0.5, 0.52), (0.45, 0.3, 0.2, 1),
                        rot=(90, 0, 0))
-wire_click = O("WireClick", [{"type": "BoxCollider", "size": [0.8, 0.8, 1.1], "enabled": False}], tag="ZoomButton",
-               pos=(0, TABLE_TOP + 0.32, 0))
 wire = O("CopperWire", [], [spool, coil, wire_click], pos=(0, 0, 0), active=False)
 bench = O("Bench", [], [table] + legs + [floor, salt, water, wire], pos=(0, 0, 0), active=False)
 target = O("FlyInTarget", pos=(0, TABLE_TOP + 0.25, 0))
@@ -216,11 +212,9 @@ result_box = ui.panel("ResultBox", [result], ui.NAVY, active=False, where=((0, -
 zoom_hint = ui.notice("ZoomHint", "Click to zoom in", ((0, 270), (360, 54), ui.B, ui.B), size=26, color=ui.YELLOW,
                       active=False)
 
-back = ui.button_at("Back", "Menu", ((-300, 50), (220, 70), ui.B, ui.B), size=28, active=False)
-reset = ui.button_at("Reset", "Reset", ((-60, 50), (220, 70), ui.B, ui.B), size=28, color=ui.RESET_RED,
-                     active=False)
-play = ui.button_at("Play", "Play", ((180, 50), (220, 70), ui.B, ui.B), size=28, color=[0.1, 0.42, 0.18, 1],
-                    active=False)
+back, reset, play = [ui.button_at(n, c, ((x, 50), (220, 70), ui.B, ui.B), size=28, color=k, active=False)
+                     for n, c, x, k in (("Back", "Menu", -300, ui.BLUE), ("Reset", "Reset", -60, ui.RESET_RED),
+                                        ("Play", "Play", 180, [0.1, 0.42, 0.18, 1]))]
 # Zoom out (back to the substance) shows and hides with Reset, standing right of Play.
 again = ui.button_at("StartAgain", "Zoom out", ((480, 0), (220, 70), ui.C, ui.C), size=28)
 reset["children"].append(again)

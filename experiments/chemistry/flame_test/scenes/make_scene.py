@@ -9,9 +9,10 @@ build runs it.
 import functools
 import math
 
-from scenes import apparatus, camera, geometry, guidance, labels, orbitcam, out_path, tour, ui, viewpoints
+from scenes import apparatus, camera, geometry, guidance, labels, orbitcam, out_path, ui, viewpoints
 from scenes import screens, write_json
 from scenes import fieldcards, meshes as M, toggles
+from scenes.apparatus import local
 from scenes.core import O, R, bind, bind_each, call
 from scenes.curves import move
 from scenes.emitters import particles
@@ -86,10 +87,6 @@ LOOP = 0.345  # from the handle's end to the loop
 FLAME_TIP = (FLAME_AT[0], FLAME_AT[1] + 0.1, FLAME_AT[2])
 WIRE_AT = tuple(t - d - f for t, d, f in zip(FLAME_TIP, (LOOP, 0, 0), IN_FLAME))
 REST = (-0.55, TOP + 0.028, -0.32)  # the handle's end, lying on its rest
-
-
-def local(world, origin):
-    return tuple(round(w - o, 4) for w, o in zip(world, origin))
 
 
 # ---- the burner and its flames ------------------------------------------------------------------
@@ -238,9 +235,11 @@ quiz_ui = ui.paint(O("QuizPanel", [], [ui.text_at("QuizQuestion", "Which salt ga
 # Under the trays and over the Reset button: higher up it lay over the front tray's last dishes.
 ui.at(quiz_ui, (-24, -210), (540, 400), ui.RIGHT, ui.RIGHT)
 
-score_num = ui.text_at("ScoreNum", "0", ((130, -70), (100, 40), ui.TL, ui.TL), size=26, align="MiddleLeft")
-attempted = ui.text_at("AttemptedCount", "0", ((390, -70), (80, 40), ui.TL, ui.TL), size=26, align="MiddleLeft")
-correct = ui.text_at("CorrectCount", "0", ((640, -70), (80, 40), ui.TL, ui.TL), size=26, align="MiddleLeft")
+# The score's line: each count after its caption.
+score_line = [ui.text_at(n, said, ((x, -70), (w, 40), ui.TL, ui.TL), size=26, align="MiddleLeft") for n, said, x, w in (
+    ("ScoreLabel", "Score:", 20, 110), ("ScoreNum", "0", 130, 100), ("AttemptedLabel", "Answered:", 250, 140),
+    ("AttemptedCount", "0", 390, 80), ("CorrectLabel", "Right:", 540, 100), ("CorrectCount", "0", 640, 80))]
+score_num, attempted, correct = score_line[1::2]
 COLS = ((20, 60), (90, 260), (360, 90), (460, 400))  # x, width: number, chosen, score, actual salt
 
 
@@ -254,24 +253,12 @@ head = row("ScoreHead", ["#", "Your answer", "Score", "The salt (its flame)"], -
 rows = [row("ScoreRow%d" % i, [str(i + 1), " ", " ", " "], -160 - i * 38, active=False) for i in range(10)]
 again = ui.button_at("QuizAgainButton", "Try the quiz again", ((0, 20), (300, 54), ui.B, ui.B))
 score_ui = ui.paint(O("ScorePanel", [], [
-    ui.text_at("ScoreTitle", "Your score", ((0, -12), (600, 44), ui.T, ui.T), size=30),
-    ui.text_at("ScoreLabel", "Score:", ((20, -70), (110, 40), ui.TL, ui.TL), size=26, align="MiddleLeft"), score_num,
-    ui.text_at("AttemptedLabel", "Answered:", ((250, -70), (140, 40), ui.TL, ui.TL), size=26, align="MiddleLeft"),
-    attempted,
-    ui.text_at("CorrectLabel", "Right:", ((540, -70), (100, 40), ui.TL, ui.TL), size=26, align="MiddleLeft"), correct,
-    head, *rows, again], ui=True, active=False), ui.PANEL)
+    ui.text_at("ScoreTitle", "Your score", ((0, -12), (600, 44), ui.T, ui.T), size=30), *score_line, head, *rows,
+    again], ui=True, active=False), ui.PANEL)
 ui.at(score_ui, (0, -30), (900, 660), ui.C)
 
 # The guided tour: its buttons, the objective, and a card for each step (a Next on those the tour
 # can do for the student). The cards stand at the left, clear of the burner, the wire and the dishes.
-tour_btn, exit_btn, _ = tour.buttons()
-ui.at(tour_btn, (-30, -20), (240, 56), ui.TR)
-ui.at(exit_btn, (-30, -20), (240, 56), ui.TR)
-objective, objective_next = tour.objective(
-    "Objective: see the colour each metal's salt gives a flame, then name a salt from its flame.",
-    ((0, 40), (760, 220), ui.C), lines=120, size=26, active=False,
-    comps=[anim("Objective", [state("Objective", 0.5)], default="Objective", idle=False,
-                enabled=False)])
 CARDS = [  # field, words, the Next's method (none: the student does the step)
     ("cameraViewLeftInstruction", "Press Left to see the bench from the left.", "onClickCameraLeftNext"),
     ("cameraViewFrontInstruction", "Press Front to come back to the front of the bench.", "onClickCameraFrontNext"),
@@ -292,19 +279,18 @@ CARDS = [  # field, words, the Next's method (none: the student does the step)
                             "to go on by yourself.", None),
 ]
 CARD_AT = ((24, -60), (460, 150), ui.L, ui.L)
-cards, card_nexts = fieldcards.cards(CARDS, CARD_AT)
-tour_look = fieldcards.look()
+guided = fieldcards.Tour("Objective: see the colour each metal's salt gives a flame, then name a salt from its flame.",
+                         ((0, 40), (760, 220), ui.C), CARDS, CARD_AT)
 
 column, views, zoom_slider, zoom_panel = camera.view_column()
 # The zoom's caption on the caption's panel: a side view puts a wall of the room behind it.
 ui.paint(next(k for k in zoom_panel["children"] if k["name"] == "ZoomLabel"), ui.PANEL)
-caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -420), (140, 36), ui.TR, ui.TR), size=20),
-                   ui.PANEL)
+caption = camera.view_caption(-420)
 
-screen = ui.canvas("Canvas", [learn_btn, quiz_btn, identify, info, select_hint, burner_hint, wire_hint, hold,
-                              reset_pop, *inferences, question_count, quiz_ui, score_ui, reset_btn, column,
-                              zoom_panel, caption, *cards.values(), objective, tour_btn, exit_btn], sorting=1)
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", [learn_btn, quiz_btn, identify, info, select_hint, burner_hint, wire_hint, hold,
+                                   reset_pop, *inferences, question_count, quiz_ui, score_ui, reset_btn, column,
+                                   zoom_panel, caption, *guided.cards.values(), guided.objective, guided.button,
+                                   guided.leave], sorting=1)
 
 # ---- components ---------------------------------------------------------------------------------
 TARGET = (0.1, 0.85, 0.05)  # the burner's flame, which the camera turns round
@@ -348,24 +334,19 @@ for t in choices:
 bind_each([next_btn, finish_btn], quiz, Q, ["OnClickNext", "OnClickFinish"])
 
 I = NS + "Instructions"
-guide = O("Instructions", [dict({"type": I, "calciumSalt": R(plates[1]), "calciumFlame": R(salt_flames[1]),
-                                 "calciumSaltInference": R(inferences[1]), "mouseMovement": R(main_cam, MM),
-                                 "uIManager": R(manager, U), "instructions": R(tour_btn), "objective": R(objective),
-                                 "exitInstructions": R(exit_btn), "reset": R(reset_btn), "postProcessing": R(tour_look)},
-                                **{f: R(c) for f, c in cards.items()})])
+guide = guided.guide(I, "instructions", "exitInstructions",
+                     ["onClickInstruction", "onClickExitInstruction", "onClickObjectiveNext"],
+                     calciumSalt=R(plates[1]), calciumFlame=R(salt_flames[1]), calciumSaltInference=R(inferences[1]),
+                     mouseMovement=R(main_cam, MM), uIManager=R(manager, U), reset=R(reset_btn))
 burner["components"][0]["instructions"] = R(guide, I)
-bind_each([tour_btn, exit_btn, objective_next], guide, I,
-          ["onClickInstruction", "onClickExitInstruction", "onClickObjectiveNext"])
-fieldcards.wire(guide, I, card_nexts)
 
-help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (760, 84), ui.B, ui.B),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((0, 24), (760, 84), ui.B, ui.B))
 
 # A weaker light from the other side: the sun comes from the left, and the Left view looked at the
 # right wall's face in its shadow.
 fill = O("FillLight", [{"type": "Light", "lightType": "Directional", "intensity": 0.45, "color": [1, 1, 1, 1]}],
          pos=(0, 5, 0), rot=(35, 120, 0))
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), fill, room, burner, gas, flames, tray1, tray2,
-                     salts_holder, wire_rig, wire_rest, bench, modes, manager, quiz, switch, guide, tour_look, screen,
+                     salts_holder, wire_rig, wire_rest, bench, modes, manager, quiz, switch, guide, guided.look, screen,
                      help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "FlameTest.json"), scene)

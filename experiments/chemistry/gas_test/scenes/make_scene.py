@@ -45,13 +45,10 @@ BLUE_BLACK = [0.12, 0.1, 0.3, 1]
 
 add = taskbench.offset
 label = functools.partial(taskbench.label, NS, from_edge=True, glowing=True)  # a label over an apparatus, its line from its card's edge
+MOVER = {"type": NS + "MoveInCurvePath"}  # what carries a tube or a paper along its animation's path
 
 
 # ---- the apparatus builders, from this bench's data ------------------------------------------------
-def mover():
-    return {"type": NS + "MoveInCurvePath"}
-
-
 def highlight(step):
     return {"type": NS + "ContextualHighlightIndex", "toHideContextualOnClick": True, "contextualHighlightStep": step}
 
@@ -72,7 +69,7 @@ def reagent_tube(name, contents, fill, over_at, step):
     tube = apparatus.test_tube(name, rest, length=length, radius=0.016, contents=contents, comps=[
         {"type": NS + "TestTube", "moveToStandPos": R(marker), "fillingLiqEffect": R(fill, NS + "FillingLiquidEffect"),
          "fallingParticle": R(stream, "ParticleSystem")},
-        mover(), anim(name, [state("Empty", 0.1), carry], default="TestTube", idle=False, enabled=False),
+        MOVER, anim(name, [state("Empty", 0.1), carry], default="TestTube", idle=False, enabled=False),
         apparatus.box_collider((0.05, 0.2, 0.05), (0, 0.09, 0)), highlight(step)])
     tube["children"].append(stream)
     return tube, marker
@@ -88,7 +85,7 @@ def paper(name, x, colour, step, carry_state="LitmusPaper", rod=False, hold=GAS_
     carry = state(carry_state, 1.8, events=[(1.8, "CarryEnded")],
                   curves=[move("", (0, rest), (0.7, lifted), (1.8, hold))])
     return O(name, [{"type": NS + "LitmusPaper", "firstColor": colour, "meshToChangeColorTo": R(strip, "MeshRenderer")},
-                    {"type": NS + "ColorChanger"}, mover(),
+                    {"type": NS + "ColorChanger"}, MOVER,
                     anim(name, [state("Empty", 0.1), carry], default=carry_state, idle=False, enabled=False),
                     apparatus.box_collider((0.04, 0.1, 0.03), (0, 0.04, 0)), highlight(step)],
              [strip], pos=rest)
@@ -120,10 +117,6 @@ def task(performer, kind, *calls, after=2, name="", step=None):
     if step:
         t["_step"] = step
     return t
-
-
-def on(o, comp, method, *args):
-    return call(o, NS + comp, method, *args)
 
 
 # ---- the shared bench: room, stand, board, clock, pop-up, smell sign --------------------------------
@@ -200,14 +193,15 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
                                        first_step)
         kids += [maker_obj, pose, taskbench.rack("AcidRack", RACK_AT, 0.16)]
         names.append(label("ReagentLabel", maker[1], maker_obj, add(RACK_AT, (0.0, 0.3, -0.02))))
-        make = task(maker_obj, OnClick, on(maker_obj, "TestTube", "MoveToStandFallLiquidAndComeBack"), name="Pour",
-                    step=first_step)
+        make = task(maker_obj, OnClick, call(maker_obj, NS + "TestTube", "MoveToStandFallLiquidAndComeBack"),
+                    name="Pour", step=first_step)
         gas_after = 4
     else:
         maker_obj = burner_under(first_step) if vessel == "tube" else burner_under(first_step, FLASK_AT, 0.15)
         kids.append(maker_obj)
         names.append(label("BurnerLabel", "Bunsen burner", maker_obj, add(REACTION_AT, (-0.24, -0.1, -0.06))))
-        make = task(maker_obj, OnClick, on(maker_obj, "BunsenBurner", "TurnOnBurner"), name="Heat", step=first_step)
+        make = task(maker_obj, OnClick, call(maker_obj, NS + "BunsenBurner", "TurnOnBurner"), name="Heat",
+                    step=first_step)
         gas_after = 3
     tasks = [make,
              task(smoke, AfterTime, call(smoke, G, "ExhaustSmoke"), after=gas_after, name="The gas rises"),
@@ -364,9 +358,9 @@ STEPS = [("PickTest", "Pick a gas to test from the tabs at the top."),
          ("WaterVapourCopper", "Click the anhydrous copper sulphate paper to hold it in the steam."),
          ("WaterVapourResult", "Read the equations on the blackboard: the vapour is water.")]
 
-ENV_FIELDS = ["chlorine_TestEnv", "hcl_TestEnv", "sulphurDioxide_TestEnv", "hydrogenSulphide_TestEnv",
-              "ammonia_TestEnv", "waterVapour_TestEnv"]
-TAB_FIELDS = ["chlorine_Btn", "hcl_Btn", "sulphurDioxide_Btn", "hydrogenSulphide_Btn", "ammonia_Btn", "waterVapour_Btn"]
+# A test's environment and tab are in the fields named for its key ("waterVapour_TestEnv", "hcl_Btn").
+FIELDS = [key.lower() if key.isupper() else key[0].lower() + key[1:] for key, *_ in TESTS]
+ENV_FIELDS, TAB_FIELDS = [f + "_TestEnv" for f in FIELDS], [f + "_Btn" for f in FIELDS]
 
 environments, results = [], {}
 for key, _, *test in TESTS:
@@ -442,10 +436,9 @@ do_again = ui.at(ui.paint(O("DoAgainPopup", [], [w for w, _ in results.values()]
 # The zoom's caption stands on a card of its own, so it reads over the room's pale wall from the right.
 column, views, zoom_slider, zoom_panel = camera.view_column()
 
-screen = ui.canvas("Canvas", [*tabs, clock, column, zoom_panel, smell, do_again, reset_btn, labels_btn, pause_btn,
-                              card_view, tour_btn, exit_btn],
-                   sorting=1)
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", [*tabs, clock, column, zoom_panel, smell, do_again, reset_btn, labels_btn, pause_btn,
+                                   card_view, tour_btn, exit_btn],
+                        sorting=1)
 for b in tabs:
     b["components"][-1]["colors"]["disabledColor"] = ui.DISABLED
 

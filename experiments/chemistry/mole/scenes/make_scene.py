@@ -5,11 +5,13 @@ pan), the notice board with each substance's question, the tablet with its answe
 formula panel, the view buttons and the guidance, laid out against 1920 x 1080. This file holds only
 the bench's data. The content build runs it.
 """
+import functools
 import math
 
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, tour, ui, write_json
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, ui, write_json
 from scenes import fieldcards, meshes as M, viewpoints
 from scenes.animators import Anim, When, state
+from scenes.apparatus import local
 from scenes.core import O, R, bind, bind_each, call
 from scenes.curves import move, turn
 from scenes.kit import anim
@@ -54,10 +56,8 @@ SUBSTANCES = [
     ("AmmoniaController", "ammonia", "Ammonia", "Ammonia gas (NH3)", 17, "Ammonia", None),
     ("OxygenController", "oxygen", "Oxygen", "Oxygen gas (O2)", 32, "Oxygen", None),
 ]
-QUESTION_FIELD = {"SaltController": "questionOfSalt", "UraniumController": "questionOfUranium",
-                  "CobaltController": "questionOfCobalt", "SodiumBi_Controller": "questionOfSodiumBi",
-                  "EthanolController": "questionOfEthanol", "WaterController": "questionOfWater",
-                  "AmmoniaController": "questionOfAmmonia", "OxygenController": "questionOfOxygen"}
+# A substance's question is in its controller's field "questionOf" and its class's name before "Controller".
+QUESTION_FIELD = {cls: "questionOf" + cls.replace("_Controller", "").replace("Controller", "") for cls, *_ in SUBSTANCES}
 HEAP_FIELD = {"SaltController": "saltMetalDrop", "UraniumController": "uraniumMetalDrop",
               "CobaltController": "cobaltMetalDrop", "SodiumBi_Controller": "saltMetalDrop",
               "EthanolController": "EthanolDrop", "WaterController": "waterDrop", "AmmoniaController": "AmmoniaGas",
@@ -76,18 +76,13 @@ BEAKER_H, BEAKER_R = 0.11, 0.048
 # substances' holder), so the holder stands where that place is on the table left of the scale.
 STATION = (-6.152, 1.814, 2.862)
 SPOT = (-0.08, TOP, 0.02)
-HOLDER = tuple(round(s - t, 4) for s, t in zip(SPOT, STATION))
+HOLDER = local(SPOT, STATION)
 # A gas jar is put at this place of the holder with scale 0.18; its glass is drawn offset so that
 # it then stands on the scale's pan.
 JAR_AT, JAR_S = (-6.232, 2.047, 2.944), 0.18
 STAND_Z, STAND_TOP = 0.3, TOP + 0.06
 # A white Submit with dark words: the bench tints it green on a right answer, then white again.
 LIGHT = {"color": ui.WHITE, "ink": ui.INK, "size": 22}
-
-
-def local(world, origin=HOLDER):
-    """A place on the table in the frame of the substances' holder (or of the balance's bench)."""
-    return [round(w - o, 4) for w, o in zip(world, origin)]
 
 
 def gas_dots(name, n, colour, seed, height, radius, pos=(0, 0, 0), scale=None):
@@ -136,7 +131,7 @@ for cls, field, name, _, _, _, colour in SUBSTANCES:
 beaker_kids = [glass] + [a for amounts in heaps.values() for a in amounts]
 beaker_inner = apparatus.group("BeakerModel", (0, 0, 0), beaker_kids)
 beaker_inner["transform"]["scale"] = [1 / BEAKER_S] * 3
-on_pan = [round(a - b, 4) for a, b in zip((SCALE_AT[0], PAN_TOP, SCALE_AT[2] + 0.01), (0, 0, 0))]
+on_pan = local((SCALE_AT[0], PAN_TOP, SCALE_AT[2] + 0.01))
 lift = [BEAKER_REST[0] + 0.1, TOP + 0.12, BEAKER_REST[2] + 0.03]
 beaker_move = state("Beaker", 1.5, curves=[move("", (0, list(BEAKER_REST)), (0.6, lift), (1.5, on_pan))])
 beaker = O("Beaker", [{"type": NS + "BeakerController"},
@@ -177,9 +172,9 @@ def bottle(cls, name, colour, x):
             apparatus.prop("Contents", M.asset(fill, "bottle-contents", "cylinder"), (0, 0, 0), (1, 1, 1),
                            colour[:3] + [1 if colour[3] > 0.9 else 0.7]),
             apparatus.barrel("Cap", (0, 0.102, 0), (0.032, 0.008, 0.032), apparatus.DARK), label]
-    at = local((x, STAND_TOP, STAND_Z))
+    at = local((x, STAND_TOP, STAND_Z), HOLDER)
     tipped = [at[0], at[1], at[2]]
-    over = local((SPOT[0] + 0.06, TOP + 0.17, SPOT[2]))
+    over = local((SPOT[0] + 0.06, TOP + 0.17, SPOT[2]), HOLDER)
     station = list(STATION)
     pour = state(POUR[cls], 2.0, curves=[
         move("", (0, station), (0.5, over), (1.5, over), (2.0, station)),
@@ -217,7 +212,7 @@ def gas_jar(cls, name, x, colour):
                  anim(name + "Fill", [jar_shown], default=POUR[cls], idle=False, enabled=False)],
           [model, apparatus.group("EmptyHolder", shift, [empty])])
     # The jar's second child is its empty look, hidden while the gas is weighed.
-    at = [a - s * JAR_S for a, s in zip(local((x, STAND_TOP, STAND_Z)), shift)]
+    at = [a - s * JAR_S for a, s in zip(local((x, STAND_TOP, STAND_Z), HOLDER), shift)]
     o["transform"] = {"position": [round(c, 4) for c in at], "scale": [JAR_S] * 3}
     return o
 
@@ -231,8 +226,7 @@ for (cls, field, name, _, _, _, colour), x in zip(SUBSTANCES, XS):
 substances = apparatus.group("Substances", HOLDER, list(objects.values()))
 
 # ---- the screen ----------------------------------------------------------------------------------
-def notice(name, said, where, active=False, size=24, color=ui.YELLOW):
-    return ui.notice(name, said, where, size=size, color=color, active=active)
+notice = functools.partial(ui.notice, size=24, color=ui.YELLOW, active=False)  # the bench's notices, hidden at first
 
 
 def field_caption(name, said, y, height=50):
@@ -362,7 +356,7 @@ gas_jar_big = apparatus.group("GasJar", (JAR_X, TOP, 0.05), [jar_glass, *molecul
 # lowers it into the jar's mouth.
 OUT_AT, OUT_S = (-6.239, 2.307, 3.219), (0.4294559, 0.3149903, 0.4520249)
 nozzle_world = (JAR_X - 0.05, JAR_TOP + 0.06, 0.05)
-outlet_holder_at = [round(w - o, 4) for w, o in zip(nozzle_world, OUT_AT)]
+outlet_holder_at = local(nozzle_world, OUT_AT)
 nozzle = apparatus.prop("Nozzle", "cylinder", (0, 0, 0), (0.02 / OUT_S[0], 0.04 / OUT_S[1], 0.02 / OUT_S[2]),
                         apparatus.METAL)
 down = [OUT_AT[0], OUT_AT[1] - 0.05, OUT_AT[2]]
@@ -407,12 +401,11 @@ readouts = {n: off(ui.text_at(n, said, where, size=22, align="MiddleLeft")) for 
     ("PressureText", "Pressure:", ((14, -100), (170, 36), ui.TL, ui.TL)),
     ("AtmText", "(atmospheres)", ((14, -134), (170, 30), ui.TL, ui.TL)),
     ("SliderNumberText", "0 to 1 atm", ((190, -134), (160, 30), ui.TL, ui.TL))]}
-vol_slider = ui.rect(ui.slider("VolumeGauge", 0, 100, 0, handle=False, active=False),
-                     (190, -60), (140, 22), ui.TL, ui.TL)
-vol_value = ui.text_at("VolumeGaugeText", " dm<sup>3</sup>", ((340, -52), (130, 36), ui.TL, ui.TL), size=22)
-press_slider = ui.rect(ui.slider("PressureGauge", 0, 1, 0, handle=False, active=False),
-                       (190, -108), (140, 22), ui.TL, ui.TL)
-press_value = ui.text_at("PressureGaugeText", "0 ATM ", ((340, -100), (130, 36), ui.TL, ui.TL), size=22)
+# Each gauge's bar beside its readout's caption, and its value after it.
+(vol_slider, vol_value), (press_slider, press_value) = [
+    (ui.rect(ui.slider(n + "Gauge", 0, top, 0, handle=False, active=False), (190, y - 8), (140, 22), ui.TL, ui.TL),
+     ui.text_at(n + "GaugeText", said, ((340, y), (130, 36), ui.TL, ui.TL), size=22))
+    for n, top, said, y in (("Volume", 100, " dm<sup>3</sup>", -52), ("Pressure", 1, "0 ATM ", -100))]
 # The gauges show it from the first batch on, while the cap still takes no click.
 release_hint = notice("ReleaseHint", "At 1 ATM, click the jar's cap to let the gas out.", ((0, 8), (440, 40), ui.B, ui.B),
                       active=True, size=20)
@@ -433,7 +426,7 @@ volume_formula = notice("VolumeFormula", "<b>Volume = number of moles \u00d7 mol
 # The balance bench's objects are placed in its own frame, whose origin puts the code's two places
 # for the pans' substances (local to the bench) beside the balance on the table.
 LEFT_AT, RIGHT_AT = (-6.132, 1.801, 2.397), (-5.762001, 1.812, 2.393)
-BAL_ORIGIN = tuple(round(w - l, 4) for w, l in zip((-0.42, TOP, -0.12), LEFT_AT))
+BAL_ORIGIN = local((-0.42, TOP, -0.12), LEFT_AT)
 
 
 PAN_X, ARM = 0.2, 0.2
@@ -520,8 +513,8 @@ balance_table = apparatus.group("BalanceTable", BAL_ORIGIN, [balance, *first_lis
 MOLAR = "Molar masses (g/mol): salt 58.5, water 18, cobalt 59; iron 56, sulphur 32, ethanol 46."
 
 
-def option_row(name, caption, options):
-    """A dropdown showing the choice, and a button per substance choosing it."""
+def option_row(name, caption, options, y):
+    """A dropdown showing the choice, and a button per substance choosing it, `y` down the panel."""
     cap = ui.text(name + "Caption", "Select", size=22)
     drop = O(name, [{"type": "Image", "color": [0.9, 0.93, 1, 1]},
                     {"type": "Dropdown", "options": [{"text": o} for o in ["Select"] + options],
@@ -533,13 +526,11 @@ def option_row(name, caption, options):
                    ((0, 0), (480, 100), ui.T, ui.T))
     ui.lay(row, {name + "Label": ((14, -4), (200, 40), ui.TL, ui.TL), name: ((-14, -4), (240, 40), ui.TR, ui.TR),
                  **{name + o: ((14 + 154 * k, -52), (146, 44), ui.TL, ui.TL) for k, o in enumerate(options)}})
-    return row, drop, buttons
+    return ui.at(row, (0, y), (480, 100), ui.T), drop, buttons
 
 
-row1, drop1, _ = option_row("LeftPan", "Left pan:", [n for n, _, _ in BAL_LEFT])
-row2, drop2, _ = option_row("RightPan", "Right pan:", [n for n, _, _ in BAL_RIGHT])
-ui.at(row1, (0, -60), (480, 100), ui.T)
-ui.at(row2, (0, -166), (480, 100), ui.T)
+row1, drop1, _ = option_row("LeftPan", "Left pan:", [n for n, _, _ in BAL_LEFT], -60)
+row2, drop2, _ = option_row("RightPan", "Right pan:", [n for n, _, _ in BAL_RIGHT], -166)
 image1 = ui.group("ChooseHolder", [row1, row2], ((0, 0), (500, 280), ui.T, ui.T))
 generate = ui.button_at("GenerateQuestion", "Generate question", ((0, -290), (280, 54), ui.T, ui.T), size=22)
 name1, name2 = field_caption("Name1", "", -10, 46), field_caption("Name2", "", -120, 46)
@@ -569,15 +560,6 @@ balance_formula = notice("BalanceFormula", "<b>Mass = number of moles \u00d7 mol
                          size=26, color=ui.PANEL)
 
 # ---- the guided tour: its buttons, the objective and a card for each step ------------------------
-tour_btn, close_btn, _ = tour.buttons()
-ui.at(tour_btn, (-30, -20), (220, 56), ui.TR)
-ui.at(close_btn, (-30, -20), (220, 56), ui.TR)
-objective, objective_next = tour.objective(
-    "Objective: find the mass of a number of moles, the volume a number of moles of gas fills, and which of "
-    "two equal numbers of moles is heavier.", ((0, -90), (760, 210), ui.T), lines=110, size=26,
-    active=False)
-objective["components"].append(anim("Objective", [state("Objective", 0.5)], default="Objective", idle=False,
-                                    enabled=False))
 TOUR = [  # field, words, its Next's method
     ("cameraViewInstructionLeft", "Press Left to see the bench from the left.", "OnClickCameraViewLeftNext"),
     ("cameraViewInstructionRight", "Press Front to come back to the front of the bench.",
@@ -627,18 +609,17 @@ TOUR = [  # field, words, its Next's method
                             "Exit tour to go on by yourself.", None),
 ]
 CARD_AT = ((24, -60), (460, 150), ui.L, ui.L)
-cards, card_nexts = fieldcards.cards(TOUR, CARD_AT)
-tour_look = fieldcards.look()
+guided = fieldcards.Tour("Objective: find the mass of a number of moles, the volume a number of moles of gas fills, "
+                         "and which of two equal numbers of moles is heavier.", ((0, -90), (760, 210), ui.T), TOUR,
+                         CARD_AT, width=220, lines=110)
 
 column, views, _, _ = camera.view_column()
-caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -360), (140, 36), ui.TR, ui.TR), size=20),
-                   ui.PANEL)
+caption = camera.view_caption(-360)
 mass_canvas = ui.group("MoleByMass", [*questions.values(), *hovers.values(), beaker_hint, zero_hint, zero_btn,
                                        tablet])
-screen = ui.canvas("Canvas", [*tabs, formula_btn, reset_btn, mass_canvas, volume_canvas, balance_canvas, column, caption, mass_formula,
-                              volume_formula, balance_formula, *cards.values(), objective, tour_btn, close_btn],
-                   sorting=1)
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", [*tabs, formula_btn, reset_btn, mass_canvas, volume_canvas, balance_canvas, column,
+                                   caption, mass_formula, volume_formula, balance_formula, *guided.cards.values(),
+                                   guided.objective, guided.button, guided.leave], sorting=1)
 
 # ---- components ----------------------------------------------------------------------------------
 target = O("Target", pos=(0.0, 0.9, 0.1))
@@ -726,8 +707,7 @@ calc = O("CalculateVolume", [{"type": C, "co2GasController": CYL["Co2GasControll
                               "nh3Handle": R(handles["NH3GasController"]), "tabletImage1": R(gauges),
                               "pressureSliderText": R(press_value, "Text"), "volumeSliderText": R(vol_value, "Text"),
                               "answerText": R(vol_answer, "Text"), "gasMolecules": [R(g) for g in molecule_groups]}])
-bind(vol_submits["rtp"], call(calc, C, "OnClickSubmitButton_Rtp"))
-bind(vol_submits["stp"], call(calc, C, "OnClickSubmitButton_Stp"))
+bind_each([vol_submits["rtp"], vol_submits["stp"]], calc, C, ["OnClickSubmitButton_Rtp", "OnClickSubmitButton_Stp"])
 outlet["components"][0]["calculateVolume"] = R(calc, C)
 cap["components"][0].update(cap=R(cap), gasCylinder=R(gas_jar_big), releaseMolecules=R(puff),
                             handImageCanvas=R(release_hint), calculateVolume=R(calc, C))
@@ -759,18 +739,15 @@ bench["components"][0].update({"table3": R(balance_table), "moleByBalance_Canvas
 manager["components"][0]["balanceFormula"] = R(balance_formula)
 
 I = NS + "Instructions"
-guide = O("Instructions", [dict({"type": I, "moleType": R(bench, NS + "MoleType"), "instructions": R(tour_btn),
-                                 "closeButton": R(close_btn), "objective": R(objective), "resetButton": R(reset_btn),
-                                 "postProcessing": R(tour_look)}, **{f: R(c) for f, c in cards.items()})])
-bind_each([tour_btn, close_btn, objective_next], guide, I,
-          ["OnClickInstruction", "onClickCloseButton", "OnClickObjectiveNext"])
-fieldcards.wire(guide, I, card_nexts)
+guide = guided.guide(I, "instructions", "closeButton",
+                     ["OnClickInstruction", "onClickCloseButton", "OnClickObjectiveNext"],
+                     moleType=R(bench, NS + "MoleType"), resetButton=R(reset_btn))
 switch["components"][0]["moleType"] = R(bench, NS + "MoleType")
 main_cam["components"][1]["moleType"] = R(bench, NS + "MoleType")
 
 help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-330, 24), (760, 84), ui.B, ui.B))
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, mass_table, volume_table, balance_table,
-                     bench, manager, switch, calc, handler, guide, tour_look,
+                     bench, manager, switch, calc, handler, guide, guided.look,
                      cursor, screen, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "Mole.json"), scene)

@@ -40,6 +40,16 @@ def on_face(name, y, scale, color, active=True):
     return prop(name, "cube", (0, y, -PAPER_T / 2 - 0.0004), scale, color, active=active)
 
 
+def hovered(name, said, hover_said, at, rot=None):
+    """A part's name on the bench, and in its place, while the pointer rests on the part, the words
+    in blue that say what a click does; and the part's OnMouseHover that swaps them."""
+    label = labels.ink(name + "Label", said, at, size=0.006, rot=rot)
+    hover = labels.ink(name + "HoverLabel", hover_said, at, size=0.006, rot=rot, color=[0.1, 0.3, 0.85, 1],
+                       active=False)
+    return label, hover, ns.comp("OnMouseHover", isMouseCursorChange=True, mouseCursor=HAND, toEnable=[],
+                                 toEnableOnStart=[R(label)], toEnableOnHover=[R(hover)])
+
+
 # ---- the bench ----
 jar = apparatus.beaker("SolventJar", (0, 0, 0), height=0.13, radius=0.06, liquid=0.11, liquid_color=SOLVENT)
 jar_label = labels.ink("SolventLabel", "Solvent", (0, 0.03, -0.075), size=0.006)
@@ -50,12 +60,11 @@ stand = group("Stand", (0, 0, 0), [
 # The loose paper lies flat on the bench (turned 90 about x: its front face up, its foot towards
 # the student), the pencil line and the ink dot drawn on it.
 PAPER_AT = (0.12, PAPER_T / 2, -0.06)
-pencil_line = on_face("PencilLine", BASE, (0.034, 0.0012, 0.0006), PENCIL_GREY, active=False)
-ink_dot = on_face("InkDot", BASE, (0.006, 0.006, 0.0008), INK_BLACK, active=False)
+LINE, DOT = (0.034, 0.0012, 0.0006), (0.006, 0.006, 0.0008)  # the pencil line's and the ink dot's sizes
+pencil_line = on_face("PencilLine", BASE, LINE, PENCIL_GREY, active=False)
+ink_dot = on_face("InkDot", BASE, DOT, INK_BLACK, active=False)
 # Nearer the student than the pencil's label: "Click On the Paper" is long enough to run into it.
-paper_label = labels.ink("PaperLabel", "Paper", (0.1, 0.004, -0.17), size=0.006, rot=(60, 0, 0))
-paper_hover = labels.ink("PaperHoverLabel", "Paper", (0.1, 0.004, -0.17), size=0.006, rot=(60, 0, 0),
-                         color=[0.1, 0.3, 0.85, 1], active=False)
+paper_label, paper_hover, paper_hovering = hovered("Paper", "Paper", "Paper", (0.1, 0.004, -0.17), (60, 0, 0))
 paper = group("Paper", PAPER_AT, [sheet("Paper"), pencil_line, ink_dot], rot=(90, 0, 0))
 
 # The clip on the stand: a boss on the rod, an arm over the jar, the clip holding the paper that
@@ -80,30 +89,23 @@ front_mark = labels.ink("FrontMarkText", "solvent front", (0, 0.1 + 0.004, -0.00
 gradient = group("ColorGradient", (0, BASE, 0), [wet] + bands + marks + [front_mark], active=False,
                  comps=[ns.comp("PaperGradient", wet=R(wet), bands=[R(b) for b in bands],
                                 travel=[d for _, _, d in COLOURS])])
-main_paper = group("MainPaper", HANG, [sheet("MainPaper"), on_face("MainPencilLine", BASE, (0.034, 0.0012, 0.0006),
-                                                                    PENCIL_GREY),
-                                       on_face("MainInkDot", BASE, (0.006, 0.006, 0.0008), INK_BLACK), gradient],
-                   active=False)
-holder_label = labels.ink("HolderLabel", "Paper holder", (-0.1, 0.215, -0.01), size=0.006)
-holder_hover = labels.ink("HolderHoverLabel", "Click to dip the paper", (-0.1, 0.215, -0.01), size=0.006,
-                          color=[0.1, 0.3, 0.85, 1], active=False)
+main_paper = group("MainPaper", HANG, [sheet("MainPaper"), on_face("MainPencilLine", BASE, LINE, PENCIL_GREY),
+                                       on_face("MainInkDot", BASE, DOT, INK_BLACK), gradient], active=False)
+holder_label, holder_hover, holder_hovering = hovered("Holder", "Paper holder", "Click to dip the paper",
+                                                      (-0.1, 0.215, -0.01))
 holder = group("PaperHolder", (0, 0, 0), [
     block("HolderBoss", (-0.2, 0.195, 0), (0.035, 0.035, 0.035), DARK),
     prop("HolderArm", "cube", (-0.1, 0.195, 0), (0.2, 0.012, 0.012), METAL),
     block("HolderClip", (0, 0.18, 0), (0.05, 0.022, 0.012), [0.2, 0.2, 0.22, 1]),
     main_paper, holder_label, holder_hover],
     comps=[box_collider((0.24, 0.045, 0.04), (-0.09, 0.19, 0), active=False),
-           ns.comp("PaperHolderAnimation", initiaPos=[0, 0, 0], finalPos=[0, -0.025, 0]),
-           ns.comp("OnMouseHover", isMouseCursorChange=True, mouseCursor=HAND, toEnable=[],
-                   toEnableOnStart=[R(holder_label)], toEnableOnHover=[R(holder_hover)])])
+           ns.comp("PaperHolderAnimation", initiaPos=[0, 0, 0], finalPos=[0, -0.025, 0]), holder_hovering])
 
 # The pencil lies on the bench; to draw it stands on the paper's base line, its point down.
 PEN_REST, PEN_REST_ROT = (0.25, 0.007, -0.09), (0, 20, 0)
 line_y, line_z = PAPER_AT[1], PAPER_AT[2] + BASE  # the base line on the lying paper
 TIP = 0.066
-pen_label = labels.ink("PenLabel", "Pencil", (0.25, 0.004, -0.125), size=0.006, rot=(60, 0, 0))
-pen_hover = labels.ink("PenHoverLabel", "Click the pencil", (0.25, 0.004, -0.125), size=0.006, rot=(60, 0, 0),
-                       color=[0.1, 0.3, 0.85, 1], active=False)
+pen_label, pen_hover, pen_hovering = hovered("Pen", "Pencil", "Click the pencil", (0.25, 0.004, -0.125), (60, 0, 0))
 pen = group("Pen", PEN_REST, [
     prop("PenBody", "cylinder", (0.006, 0, 0), (0.011, 0.055, 0.011), [0.95, 0.75, 0.15, 1], (0, 0, 90)),
     prop("PenWood", "cylinder", (-0.055, 0, 0), (0.009, 0.005, 0.009), [0.9, 0.78, 0.58, 1], (0, 0, 90)),
@@ -115,42 +117,36 @@ pen = group("Pen", PEN_REST, [
                    positions=[[PAPER_AT[0] - 0.017, line_y + TIP + 0.02, line_z],
                               [PAPER_AT[0] - 0.017, line_y + TIP, line_z],
                               [PAPER_AT[0] + 0.017, line_y + TIP, line_z]],
-                   rotations=[[0, 0, 90], [0, 0, 80], [0, 0, 80]]),
-           ns.comp("OnMouseHover", isMouseCursorChange=True, mouseCursor=HAND, toEnable=[],
-                   toEnableOnStart=[R(pen_label)], toEnableOnHover=[R(pen_hover)])])
+                   rotations=[[0, 0, 90], [0, 0, 80], [0, 0, 80]]), pen_hovering])
 
 paper["components"] += [
     box_collider((PAPER_W, PAPER_H, 0.006), (0, 0, 0), active=False),
     ns.comp("EnableDisable3D", toEnable=[R(main_paper)], toDisable=[R(paper_label), R(paper_hover)],
             isSelfDisable=True, isAnimation=True, isChromatography=True, initialPos=list(PAPER_AT),
-            finalPos=list(HANG), via=[list(p) for p in FLIGHT]),
-    ns.comp("OnMouseHover", isMouseCursorChange=True, mouseCursor=HAND, toEnable=[],
-            toEnableOnStart=[R(paper_label)], toEnableOnHover=[R(paper_hover)])]
+            finalPos=list(HANG), via=[list(p) for p in FLIGHT]), paper_hovering]
 
 bench = O("Bench", [], [apparatus.table(), jar, jar_label, stand, holder, paper, paper_label, paper_hover, pen,
                         pen_label, pen_hover])
 
 # ---- the screen ----
 title = ui.text_at("Title", TITLE, ((0, -24), (900, 60), ui.T, ui.T), size=40)
-pen_prompt = ui.notice("ClickOnPen", "Click the pencil to draw the base line and the ink dot.",
-                       ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW)
-paper_prompt = ui.notice("ClickOnPaper", "Click the paper to hang it in the clip over the jar.",
-                         ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW, active=False)
-measure_prompt = ui.notice("MeasureColours", "Press Measure to see how far a colour went, type it in cm, press Find Rf.",
-                           ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW, active=False)
-holder_prompt = ui.notice("ClickOnHolder", "Click the paper holder to dip the paper into the solvent.",
-                          ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW, active=False)
-too_early = ui.notice("StartBeforeCalculating", "Wait until the solvent front has reached the top mark.",
-                      ((0, -170), (1000, 64), ui.T, ui.T), size=28, color=[1, 0.85, 0.8, 0.97], active=False)
-past_front = ui.notice("PastTheFront", "A colour travels between 0 and 10 cm: the solvent front is at 10 cm.",
-                       ((0, -170), (1000, 64), ui.T, ui.T), size=28, color=[1, 0.85, 0.8, 0.97], active=False)
-not_a_number = ui.notice("NotANumber", "Type the distance as a number of centimetres, such as 4.5.",
-                         ((0, -170), (1000, 64), ui.T, ui.T), size=28, color=[1, 0.85, 0.8, 0.97], active=False)
+# The step's prompt in yellow under the title, the pink warnings under it; only the first prompt shown.
+WARN = [1, 0.85, 0.8, 0.97]
+pen_prompt, paper_prompt, measure_prompt, holder_prompt, too_early, past_front, not_a_number = [
+    ui.notice(n, said, ((0, y), (1000, 64), ui.T, ui.T), size=28, color=c, active=n == "ClickOnPen")
+    for n, said, y, c in (
+        ("ClickOnPen", "Click the pencil to draw the base line and the ink dot.", -96, ui.YELLOW),
+        ("ClickOnPaper", "Click the paper to hang it in the clip over the jar.", -96, ui.YELLOW),
+        ("MeasureColours", "Press Measure to see how far a colour went, type it in cm, press Find Rf.", -96, ui.YELLOW),
+        ("ClickOnHolder", "Click the paper holder to dip the paper into the solvent.", -96, ui.YELLOW),
+        ("StartBeforeCalculating", "Wait until the solvent front has reached the top mark.", -170, WARN),
+        ("PastTheFront", "A colour travels between 0 and 10 cm: the solvent front is at 10 cm.", -170, WARN),
+        ("NotANumber", "Type the distance as a number of centimetres, such as 4.5.", -170, WARN))]
 
 # The readings table on the left: a row per colour, its distance typed in, Find Rf; the Rf column
 # and the distance marks come once the solvent has finished climbing.
 ROW0, ROW_H = -150, 80
-rows, fields, rf_texts, rf_column, finds, measures = [], [], [], [], [], []
+rows, rf_column = [], []  # per colour: its swatch, name, distance field and Find Rf; its Rf and Measure
 head = [ui.text_at("HeadColour", "Colour", ((20, -90), (150, 40), ui.TL, ui.TL), size=24),
         ui.text_at("HeadDistance", "Distance (cm)", ((180, -90), (170, 40), ui.TL, ui.TL), size=24),
         ui.text_at("HeadRf", "Rf", ((520, -90), (90, 40), ui.TL, ui.TL), size=24)]
@@ -164,11 +160,8 @@ for i, (n, c, _) in enumerate(COLOURS):
     measure = ui.button_at("%sMeasure" % n, "Measure", ((620, y), (130, 48), ui.TL, ui.TL), size=22,
                            color=ui.NAVY)
     rows += [swatch, name, field, find]
-    fields.append(field)
-    rf_texts.append(rf)
     rf_column += [rf, measure]
-    finds.append(find)
-    measures.append(measure)
+fields, finds, rf_texts, measures = rows[2::4], rows[3::4], rf_column[::2], rf_column[1::2]
 rf_group = ui.group("RfColumn", rf_column, active=False)
 note = ui.text_at("ReadingsNote", "Rf = distance of the colour / 10 cm", ((20, ROW0 - 3 * ROW_H), (720, 40), ui.TL,
                                                                           ui.TL), size=24, align="MiddleLeft")

@@ -12,6 +12,7 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 from scenes import apparatus, camera, guidance, labels, out_path, screens, tour, ui, write_json
 from scenes.core import O, R, bind, bind_each, call, component, set_active
+from scenes.materials import material
 
 NS = "PeriodicTable."
 TITLE = "The periodic table"
@@ -34,6 +35,7 @@ CATEGORIES = [("alkali metal", "MatAlkaliMetal", (0.95, 0.45, 0.35)),
               ("noble gas", "MatNobleGas", (0.75, 0.6, 0.95)),
               ("lanthanide", "MatLanthanide", (0.95, 0.6, 0.8)),
               ("actinide", "MatActinide", (0.85, 0.5, 0.6))]
+PROTON, NEUTRON = (0.9, 0.2, 0.15, 1), (0.35, 0.55, 0.95, 1)
 PITCH = 0.3          # the grid pitch, in metres
 TILE = 0.28          # a card's face
 # The generator's place: the cards stand 3.62 m in front of the camera, row 1 just under the Back corner.
@@ -65,24 +67,17 @@ def records():
     return out
 
 
-def material(rgb):
-    return {"colors": {"_Color": list(rgb) + [1]}}
-
-
 # One element card: its box, faces and edges, its number and symbol, its nucleus and the dark
 # plate the nucleus shows on while the card is open.
 t = TILE
-box = apparatus.prop("Box", "cube", (0, 0, 0), (t, t, 0.04), (0.8, 0.8, 0.8, 1))
-front = apparatus.prop("Front", "cube", (0, 0, -0.018), (t, t, 0.006), (0.8, 0.8, 0.8, 1))
-back = apparatus.prop("Back", "cube", (0, 0, 0.018), (t, t, 0.006), (0.8, 0.8, 0.8, 1))
-sides = [apparatus.prop("Side" + n, "cube", p, s, (0.8, 0.8, 0.8, 1))
-         for n, p, s in (("Left", (-t / 2, 0, 0), (0.006, t, 0.04)), ("Right", (t / 2, 0, 0), (0.006, t, 0.04)),
-                         ("Top", (0, t / 2, 0), (t, 0.006, 0.04)), ("Bottom", (0, -t / 2, 0), (t, 0.006, 0.04)))]
+box, front, back, *sides = [apparatus.prop(n, "cube", p, s, (0.8, 0.8, 0.8, 1)) for n, p, s in (
+    ("Box", (0, 0, 0), (t, t, 0.04)), ("Front", (0, 0, -0.018), (t, t, 0.006)), ("Back", (0, 0, 0.018), (t, t, 0.006)),
+    ("SideLeft", (-t / 2, 0, 0), (0.006, t, 0.04)), ("SideRight", (t / 2, 0, 0), (0.006, t, 0.04)),
+    ("SideTop", (0, t / 2, 0), (t, 0.006, 0.04)), ("SideBottom", (0, -t / 2, 0), (t, 0.006, 0.04)))]
 number = labels.ink("Number", "", (-0.12, 0.125, -0.025), size=0.0135, anchor="UpperLeft")
 symbol = labels.ink("Symbol", "", (0, -0.025, -0.025), size=0.027)
-protons = O("Protons", [{"type": "MeshFilter"}, {"type": "MeshRenderer", "material": material((0.9, 0.2, 0.15))}])
-neutrons = O("Neutrons", [{"type": "MeshFilter"},
-                          {"type": "MeshRenderer", "material": material((0.35, 0.55, 0.95))}])
+protons, neutrons = (O(n, [{"type": "MeshFilter"}, {"type": "MeshRenderer", "material": material(rgb)}])
+                     for n, rgb in (("Protons", PROTON), ("Neutrons", NEUTRON)))
 scale = O("NucleusScale", pos=(0, 0, 0), scale=(9, 9, 9))
 # The plate and its nucleus stand left of the open card and a little above its middle, between
 # the guidance's hint over the table and the Jigsaw and Crossword buttons under it.
@@ -90,8 +85,8 @@ nucleus = O("Nucleus", [], [protons, neutrons], pos=(-0.42, 0.056, -0.05))
 plate = apparatus.prop("NucleusPlate", "cube", (-0.42, 0.056, 0), (0.3, 0.3, 0.01), (0.08, 0.1, 0.16, 1),
                        active=False)
 nucleus["components"].append({"type": NS + "Atom", "ScaleTransform": R(scale), "protonsDrawn": R(protons),
-                              "neutronsDrawn": R(neutrons), "ProtonMat": material((0.9, 0.2, 0.15)),
-                              "NeutronMat": material((0.35, 0.55, 0.95))})
+                              "neutronsDrawn": R(neutrons), "ProtonMat": material(PROTON),
+                              "NeutronMat": material(NEUTRON)})
 card = O("Card", [{"type": "BoxCollider", "size": [t, t, 0.04], "center": [0, 0, 0]}],
          [box, front, back] + sides + [number, symbol, scale, plate, nucleus])
 card["components"] += [
@@ -108,7 +103,7 @@ cards = O("Cards", pos=(0, -0.7, 0.7))
 generator = O("PeriodicTable", [dict({"type": NS + "PeriodicTableGenerator", "Parent": R(cards),
                                       "ElementPrefab": R(template), "ElementSeperationDistance": PITCH,
                                       "elementsJson": json.dumps({"elements": records()})},
-                                     **{mat: material(rgb) for _, mat, rgb in CATEGORIES})],
+                                     **{mat: material(rgb + (1,)) for _, mat, rgb in CATEGORIES})],
               [cards, template], pos=GENERATOR_POS)
 
 # The empty block over the transition metals (columns 3 to 12, rows 1 to 3, on the screen x 317 to
@@ -162,22 +157,19 @@ first = records()[:18]
 GROUPS = [1, 2, 13, 14, 15, 16, 17, 18]
 SLOT = 120
 colour_of = {name: rgb for name, _, rgb in CATEGORIES}
-slots, markers, pieces, entries = [], [], [], []
+slots, markers, pieces = [], [], []
 for i, e in enumerate(first):
     column = GROUPS.index(e["xpos"])
     x, y = -448 + 128 * column, 250 - 128 * (e["ypos"] - 1)
-    number = ui.fill(ui.text("Number", e["number"], size=30, color=(0.28, 0.3, 0.36, 1)))
-    number["components"][0]["raycastTarget"] = False
+    number = ui.fill(ui.text("Number", e["number"], size=30, color=(0.28, 0.3, 0.36, 1), hit=False))
     slot = ui.rect(ui.panel(e["name"], [number], color=(0.86, 0.88, 0.92, 1)), (x, y), (SLOT, SLOT))
     slots.append(slot)
     tx, ty = -440 + 110 * (i % 9), -260 - 90 * (i // 9)
     markers.append(ui.rect(ui.group(e["name"]), (tx, ty), (SLOT, SLOT)))
-    symbol = ui.fill(ui.text("Symbol", e["symbol"], size=60))
-    symbol["components"][0]["raycastTarget"] = False
+    symbol = ui.fill(ui.text("Symbol", e["symbol"], size=60, hit=False))
     piece = ui.rect(ui.panel(e["name"], [symbol], color=list(colour_of[e["category"]]) + [1]), (tx, ty), (SLOT, SLOT))
     piece["components"].append({"type": NS + "movepiece"})
     pieces.append(piece)
-    entries.append((e, piece, slot))
 board = ui.group("Board", [ui.group("Slots", slots), ui.group("Tray", markers), ui.group("Pieces", pieces)])
 question = ui.at(ui.text("Question", "", size=34), (0, -140), (1300, 50), ui.T)
 jigsaw_title = ui.at(ui.text("JigsawTitle", "Periodic table jigsaw", size=40), (0, -40), (800, 60), ui.T)
@@ -194,7 +186,7 @@ jigsaw_panel["components"].append({
     "dragableInitialPositions": [R(m) for m in markers],
     "DragablePieces": [{"dragableName": e["name"], "dragableObj": R(p), "slotObj": R(sl),
                         "Question": "%s, atomic number %s: drag its piece to its place." % (e["name"], e["number"])}
-                       for e, p, sl in entries]})
+                       for e, p, sl in zip(first, pieces, slots)]})
 jigsaw = ui.group("Jigsaw", [jigsaw_panel, back_to_table, start_again], active=False)
 
 # The element crossword: element names down and across on an 11 x 11 grid, each word numbered at its
@@ -236,13 +228,11 @@ for r in range(GRID):
         if name in names:
             name += "%d" % (r if way == "D" else c)
         names.add(name)
-        letter = ui.fill(ui.text("Letter", "", size=34))
+        letter = ui.fill(ui.text("Letter", "", size=34, hit=False))
         kids = [letter]
         if (r, c) in starts:
-            kids.append(ui.at(ui.text("Number", str(starts[(r, c)]), size=18, color=ui.INK,
-                                      align="UpperLeft"), (3, -1), (30, 24), ui.TL))
-        for k in kids:
-            k["components"][0]["raycastTarget"] = False
+            kids.append(ui.at(ui.text("Number", str(starts[(r, c)]), size=18, color=ui.INK, align="UpperLeft",
+                                      hit=False), (3, -1), (30, 24), ui.TL))
         cell = ui.rect(ui.panel(name, kids, color=ui.WHITE), (x, y), (CELL - 4, CELL - 4))
         cell["components"] += [
             {"type": "InputField", "textComponent": R(letter, "Text"), "characterLimit": 1},
@@ -349,12 +339,9 @@ tour_card = ui.panel("TourCard", [tour_words, tour_next, exit_tour], ui.NAVY[:3]
 tour_card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(tour_words, "Text"),
                                 "nextButton": R(tour_next, "Button")})
 tour_list = [tour.instruction(text, place, name=name, button=button) for text, place, name, button in CARDS]
-tour_cards = tour.manager("InstructionsManager", tour_card, tour_button, exit_tour, tour_list)
+tour_cards = tour.started("InstructionsManager", tour_card, tour_button, exit_tour, tour_list)
 tour_cards["components"].append({"type": "kit.TourActionCards", "tour": R(tour_cards, "InstructionsManager"),
                                  "cards": [name for _, _, name, _ in CARDS if name]})
-bind(tour_button, call(tour_cards, "InstructionsManager", "OnClick_StartToShowInstruction"),
-     call(tour_cards, "InstructionsManager", "ShowNextInstruction"))
-bind(exit_tour, call(tour_cards, "InstructionsManager", "OnClick_EndToShowInstruction"))
 tour_canvas = ui.canvas("TourCanvas", [tour_card], sorting=8)
 bind_each([jigsaw_button, back_to_table, start_again], manager, NS + "UIManager",
           ["OpenJigsaw", "BackButton", "RestartButton"])

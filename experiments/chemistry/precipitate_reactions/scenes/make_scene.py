@@ -312,12 +312,8 @@ stand = apparatus.stand_and_clamp("TubeStand", STAND_AT, height=0.42, clamp_at=C
 common = O("CommonEnvironment", [], [board_slab, board_frame, stand, taskbench.rack("Rack", RACK_AT, 0.2)])
 
 envs, all_labels = [], []
-for key, field, caption, salt_label, solution, colour, equations, dissolve in SALTS:
-    env, names = salt_test(key, salt_label, solution, colour, equations, dissolve)
-    envs.append((key, field, caption, env))
-    all_labels += names
-for key, field, caption, powder, equations in OXIDES:
-    env, names = oxide_test(key, powder, equations)
+for key, field, caption, *test in SALTS + OXIDES:
+    env, names = (salt_test if len(test) > 2 else oxide_test)(key, *test)  # an oxide's row: its powder, its board
     envs.append((key, field, caption, env))
     all_labels += names
 controller = O("Salts", [dict({"type": NS + "TestsEnvironmentController", "commonEnvironment": R(common)},
@@ -348,14 +344,12 @@ def salt_tab(name, said, at, listed):
     return btn, current, ui.on_top(drop, LIST_SORTING), rows
 
 
-solutions = [(key, caption) for key, _, caption, _ in envs[:len(SALTS)]]
-oxides = [(key, caption) for key, _, caption, _ in envs[len(SALTS):]]
-tab_btn, caption, dropdown, items = salt_tab("SaltTab", "Salts", TAB_AT, solutions)
-tab2_btn, caption2, dropdown2, items2 = salt_tab("OxideTab", "Oxides", TAB2_AT, oxides)
+(tab_btn, caption, dropdown, items), (tab2_btn, caption2, dropdown2, items2) = [
+    salt_tab(name, said, at, [(key, entry) for key, _, entry, _ in listed]) for name, said, at, listed in (
+        ("SaltTab", "Salts", TAB_AT, envs[:len(SALTS)]), ("OxideTab", "Oxides", TAB2_AT, envs[len(SALTS):]))]
 reset_btn, labels_btn, pause_btn = taskbench.corner_buttons()
-screen = ui.canvas("Canvas", [tab_btn, caption, tab2_btn, caption2, dropdown, dropdown2, clock, reset_btn, labels_btn,
-                              pause_btn], sorting=1)
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", [tab_btn, caption, tab2_btn, caption2, dropdown, dropdown2, clock, reset_btn,
+                                   labels_btn, pause_btn], sorting=1)
 
 tabs = O("TabsDropdown", [{"type": D, "firstTabCurrent": R(caption), "firtTabDropdown": R(dropdown),
                            "secondTabCurrent": R(caption2), "secondTabDropdown": R(dropdown2),

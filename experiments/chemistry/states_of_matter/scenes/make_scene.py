@@ -46,8 +46,7 @@ rng = random.Random(60)
 
 def molecule(name, pos, size, color, comps=(), body=True, kinematic=False, gravity=True):
     """A molecule: a ball, and its rigid body when the bench moves it by pushes."""
-    m = apparatus.prop(name, "sphere", pos, (size, size, size), color)
-    m["layer"] = MOLECULES
+    m = apparatus.prop(name, "sphere", pos, (size, size, size), color, layer=MOLECULES)
     if body:
         m["components"] += [{"type": "Rigidbody", "isKinematic": kinematic, "useGravity": gravity, "drag": 2,
                              "collisionDetectionMode": "ContinuousSpeculative"},
@@ -280,10 +279,9 @@ ice_done, ethanol_done, droplets, iodine_done, dry_done = [screen_text(n, said, 
     ("WaterDropletsMessage", "Water droplets form on the cold flask: condensation.", ((0, -250), (700, 70))),
     ("IodineResetMessage", "Iodine crystals are back on the cold flask: deposition.", DONE_AT),
     ("DryIceResetMessage", "The dry ice turns straight into gas: sublimation.", DONE_AT))]
-over_texts = {}
-for key, said in (("Ice", "Ice: melting and boiling"), ("Ethanol", "Ethanol and water: boiling and condensation"),
-                  ("Iodine", "Iodine: sublimation and deposition"), ("DryIce", "Dry ice: sublimation")):
-    over_texts[key] = screen_text(key + "Label", said, ((0, -330), (700, 56)))
+over_texts = {key: screen_text(key + "Label", said, ((0, -330), (700, 56))) for key, said in (
+    ("Ice", "Ice: melting and boiling"), ("Ethanol", "Ethanol and water: boiling and condensation"),
+    ("Iodine", "Iodine: sublimation and deposition"), ("DryIce", "Dry ice: sublimation"))}
 
 
 def bench_beaker(name, pos, r, h, liquid=None, level=0.5, colour=apparatus.WATER, active=True):
@@ -561,9 +559,8 @@ def pump(name, x, colour):
     """A pump of its gas's colour, the cap the student clicks brighter than its body (the tour names
     the red and the blue cap)."""
     body = apparatus.barrel(name + "Body", (0, 0.15, 0), (0.06, 0.15, 0.06), [c * 0.7 for c in colour[:3]] + [1])
-    cap = apparatus.barrel(name.replace("Pump", "Gas Cap "), (0, 0.32, 0), (0.09, 0.02, 0.09), colour)
-    cap["layer"] = GAS_RELEASE
-    cap["components"].append({"type": "BoxCollider", "size": [1.2, 1.5, 1.2]})
+    cap = apparatus.barrel(name.replace("Pump", "Gas Cap "), (0, 0.32, 0), (0.09, 0.02, 0.09), colour,
+                           layer=GAS_RELEASE, comps=[{"type": "BoxCollider", "size": [1.2, 1.5, 1.2]}])
     hose = apparatus.tube(name + "Hose", [(0, 0.05, 0), (-x * 0.3, 0.02, 0), (-x * 0.6, 0.1, 0)], 0.008, apparatus.RUBBER)
     return apparatus.group(name, (x, 0, 0), [body, cap, hose]), cap
 
@@ -580,9 +577,7 @@ PUMP_MOVES = [When("AnyState", "PumpA", "pumpA"), When("AnyState", "PumpB", "pum
 pumps = O("Pumps", [animator("Pumps", [{"name": "Idle"}] + PUMP_STATES, PUMP_MOVES,
                              triggers=("pumpA", "pumpB"))], [pump_a, pump_b])
 outlet = apparatus.barrel("Outlet2", (0, 0.06, -CONTAINER_R - 0.03), (0.05, 0.03, 0.05), apparatus.BRASS,
-                          rot=(90, 0, 0))
-outlet["layer"] = GAS_RELEASE
-outlet["components"].append({"type": "BoxCollider", "size": [1.4, 1.4, 1.4]})
+                          rot=(90, 0, 0), layer=GAS_RELEASE, comps=[{"type": "BoxCollider", "size": [1.4, 1.4, 1.4]}])
 puff_a, puff_b = [dict(vapour("Gas%sOutlet" % k, 5, 0.03, 0.04, 0.1, c[:3] + [0.5], 0.03),
                         transform={"position": [0, 0, -CONTAINER_R - 0.08]}) for k, c in (("A", GAS_A), ("B", GAS_B))]
 container_labels = [label("GasALabel", "Gas A", (-0.32, 0.4, 0), 0.009), label("GasBLabel", "Gas B", (0.32, 0.4, 0), 0.009),
@@ -617,9 +612,8 @@ exp3 = O("Experiment3", [{
     "gasPumpAnimator": R(pumps, "Animator"),
     "gasMeshes": [R(cap_a, "BoxCollider"), R(cap_b, "BoxCollider"), R(outlet, "BoxCollider")],
     "tabletCanvas": R(tablet_canvas, "GraphicRaycaster")}])
-temperature_slider["components"][0]["onValueChanged"] = [{"target": R(exp3, NS + "Experiment3"),
-                                                          "method": "TemperatureSlider"}]
-volume_slider["components"][0]["onValueChanged"] = [{"target": R(exp3, NS + "Experiment3"), "method": "VolumeSlider"}]
+for slider, method in ((temperature_slider, "TemperatureSlider"), (volume_slider, "VolumeSlider")):
+    slider["components"][0]["onValueChanged"] = [call(exp3, NS + "Experiment3", method)]
 pump_gas = O("PumpGas", [{"type": NS + "PumpGas", "experiment3Script": R(exp3, NS + "Experiment3"),
                           "handCursor": HAND_CURSOR}])
 exp_root = O(SECTIONS[2], [], [apparatus.group("GasContainer", GAS_AT, [container, gas_root, pumps, outlet, puff_a,
@@ -748,8 +742,7 @@ for v, b in views.items():
 bind(reset_view, call(frame, ONS, "ShowCameraView", "Front"), call(magnifier, MAG, "InstructionNextClick", 7),
      call(ice_pick, SEL, "InstructionNextClick", 10), call(exp3, EXP, "InstructionNextClick", 10))
 
-screen = ui.canvas("Canvas", [main_panel, view_box, reset, pause, tour_button, exit_tour], sorting=1)
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", [main_panel, view_box, reset, pause, tour_button, exit_tour], sorting=1)
 
 # ---------------------------------------------------------------- the guidance
 

@@ -33,6 +33,7 @@ SCREEN_R = 0.28
 GOLD = [0.95, 0.78, 0.25, 1]
 LEAD = [0.32, 0.33, 0.36, 1]
 ZNS = [0.82, 0.95, 0.82, 1]
+HIT_BOX = {"type": "BoxCollider", "size": [1, 1, 1]}  # a click on the whole of a part
 
 room = apparatus.lab_room("ChemistryLab", 0, (2.2, 1.0), (2.0, 0.8), wall_z=1.2)
 
@@ -48,9 +49,7 @@ source = O("AlphaSource", [{"type": "AudioSource", "playOnAwake": False}], [
 alpha_origin = O("AlphaEmitter", pos=(SOURCE_X + 0.15, BEAM, 0))
 
 # The foil on its stand, and the ring of screen panels round it (a gap where the beam comes in).
-foil = apparatus.block("GoldFoil", FOIL, (0.004, 0.1, 0.1), GOLD)
-foil["tag"] = "GoldFoil"
-foil["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
+foil = apparatus.block("GoldFoil", FOIL, (0.004, 0.1, 0.1), GOLD, tag="GoldFoil", comps=[HIT_BOX])
 foil_stand = apparatus.barrel("FoilStand", (FOIL[0], TOP + 0.04, 0), (0.01, 0.04, 0.01), METAL)
 foil_frame = apparatus.block("FoilClamp", (FOIL[0], BEAM - 0.06, 0), (0.012, 0.02, 0.12), METAL)
 panels = []
@@ -59,11 +58,9 @@ for i, deg in enumerate(range(-150, 180, 30)):
     x, z = FOIL[0] + SCREEN_R * math.cos(a), SCREEN_R * math.sin(a)
     # The panels on the camera's side are see-through, so the foil and the flashes show inside the
     # ring; each panel stands on the round base.
-    p = apparatus.block("ScreenPanel%d" % i, (x, TOP + 0.06 + 0.08, z), (0.01, 0.16, 0.14),
-                        ZNS if z > -0.05 else ZNS[:3] + [0.3], rot=(0, -deg, 0))
-    p["tag"] = "Screen"
-    p["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
-    panels.append(p)
+    panels.append(apparatus.block("ScreenPanel%d" % i, (x, TOP + 0.06 + 0.08, z), (0.01, 0.16, 0.14),
+                                  ZNS if z > -0.05 else ZNS[:3] + [0.3], rot=(0, -deg, 0), tag="Screen",
+                                  comps=[HIT_BOX]))
 base = apparatus.barrel("ScreenBase", (FOIL[0], TOP + 0.03, 0), (SCREEN_R * 2 + 0.04, 0.03, SCREEN_R * 2 + 0.04),
                         [0.3, 0.32, 0.36, 1])
 
@@ -78,14 +75,12 @@ OBJS_POS = [on_screen(0), on_screen(12, 0.01), on_screen(-14), on_screen(45), on
             on_screen(-80), on_screen(110, -0.02), on_screen(-135), on_screen(160, 0.02)]
 reflected = O("ReflectedRays", [], [apparatus.tube("Deflected%d" % i, [list(FOIL), p], 0.0025, [0.95, 0.55, 0.3, 1],
                                                    thin=True) for i, p in enumerate(OBJS_POS[1:7])])
-particle = O("AlphaParticle", [], [prop("AlphaBall", "sphere", (0, 0, 0), (0.6, 0.6, 0.6), [0.95, 0.25, 0.2, 1])],
-             active=False)
-particle["tag"] = "Particle"
 # A particle flies through where the student clicks the foil: on the layer clicks pass through.
-particle["layer"] = 2
-particle["components"] += [{"type": "SphereCollider", "radius": 0.5, "isTrigger": True},
-                           {"type": "Rigidbody", "useGravity": False, "mass": 1, "isKinematic": True},
-                           own.comp("AlphaParticle", ObjsPos=OBJS_POS, speed=1)]
+particle = O("AlphaParticle", [{"type": "SphereCollider", "radius": 0.5, "isTrigger": True},
+                               {"type": "Rigidbody", "useGravity": False, "mass": 1, "isKinematic": True},
+                               own.comp("AlphaParticle", ObjsPos=OBJS_POS, speed=1)],
+             [prop("AlphaBall", "sphere", (0, 0, 0), (0.6, 0.6, 0.6), [0.95, 0.25, 0.2, 1])], active=False,
+             tag="Particle", layer=2)
 flash = prop("ScreenFlash", "sphere", (0, 0, 0), (0.025, 0.025, 0.025), [0.75, 1, 0.4, 1], active=False)
 templates = O("ApparatusTemplates", [], [particle, flash], active=False)
 
@@ -119,8 +114,8 @@ NUCLEUS = 0.022
 
 
 def gold_atom(name, pos):
-    nucleus = prop(name + "Nucleus", "sphere", (0, 0, 0), (NUCLEUS, NUCLEUS, NUCLEUS), GOLD)
-    nucleus["components"].append({"type": "SphereCollider", "radius": 0.5})
+    nucleus = prop(name + "Nucleus", "sphere", (0, 0, 0), (NUCLEUS, NUCLEUS, NUCLEUS), GOLD,
+                   comps=[{"type": "SphereCollider", "radius": 0.5}])
     cloud = prop(name + "Cloud", "sphere", (0, 0, 0), (0.26, 0.26, 0.26), [0.55, 0.7, 1, 0.16])
     return O(name, [], [nucleus, cloud], pos=pos)
 
@@ -147,7 +142,7 @@ model_holder = O("QuizModel", [], [atom_t, electron_t, nucleon_t])
 # --- camera poses ------------------------------------------------------------------------------------
 POSES = {"Front": ((-0.05, 1.5, -1.0), (28, 0, 0)), "Left": ((-1.05, 1.35, -0.75), (22, 52, 0)),
          "Right": ((0.95, 1.35, -0.75), (22, -52, 0)), "Top": ((-0.05, 2.1, 0.0), (88, 0, 0))}
-pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
+pose = camera.poses(POSES)
 poses = O("CameraPoses", [], list(pose.values()))
 target = O("CameraTarget", pos=(-0.05, BEAM, 0))
 
@@ -204,7 +199,7 @@ over_panel = ui.paint(O("GameOverPanel", [], [ui.text("OverTitle", "Quiz over: y
                                               ui.button("PlayAgainButton", "Play again", size=22),
                                               ui.text("TotalScore", "SCORE : 0", 28)], ui=True, active=False),
                       ui.PANEL)
-quiz_canvas = ui.canvas("QuizCanvas", [play_panel, over_panel], sorting=2, active=False)
+quiz_canvas = screens.canvas("QuizCanvas", [play_panel, over_panel], sorting=2, active=False)
 
 touch_hint = tour.touch_hint()
 
@@ -232,13 +227,9 @@ tour_screen, hint_of, tour_rects = tour.first_visit(
 guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
 tour_canvas = ui.canvas("TourCanvas", hints + [objective, banner], sorting=3, active=False)
 
-canvas = ui.canvas("Canvas", [title, zoom_title, play_b, left_group, quiz_b, view_group, zoom, zoom_in, zoom_out,
-                              rays_panel, guide_b, exit_b, touch_hint], sorting=1)
-SCREEN = {"TitleBar": ((-10, -14), (780, 56), T, T), "ZoomTitle": ((-10, -14), (780, 56), T, T),
-          "PlayButton": ((0, 40), (300, 70), B, B),
-          "ApparatusControls": ((30, -150), (260, 290), TL, TL),
-          "QuizButton": ((30, 40), (220, 70), BL, BL),
-          "CameraButtons": ((-30, -130), (260, 300), TR, TR),
+canvas = screens.canvas("Canvas", [title, zoom_title, play_b, left_group, quiz_b, view_group, zoom, zoom_in, zoom_out,
+                                   rays_panel, guide_b, exit_b, touch_hint], sorting=1)
+SCREEN = {"PlayButton": ((0, 40), (300, 70), B, B), "QuizButton": ((30, 40), (220, 70), BL, BL),
           "CameraButtons/ViewCaption": ((0, 0), (260, 32), B, B),
           "ZoomSlider": ((-40, 130), (240, 26), BR, BR),
           "ZoomOut": ((-160, 170), (120, 56), BR, BR),
@@ -250,12 +241,10 @@ SCREEN = {"TitleBar": ((-10, -14), (780, 56), T, T), "ZoomTitle": ((-10, -14), (
           "TourButton": ((-30, -30), (260, 64), TR, TR),
           "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
           "MobileControlMessage": ((0, 280), (640, 60), B, B)}
-for i, n in enumerate(["LabelToggle", "PathToggle", "SoundButton", "RestartButton"]):
-    SCREEN["ApparatusControls/" + n] = ((0, -i * 70), (260, 60), T, T)
-for i, v in enumerate(view_names):
-    SCREEN["CameraButtons/%sViewButton" % v] = ((0, -i * 64), (260, 56), T, T)
+SCREEN.update(ui.in_line(["ApparatusControls/" + n for n in ("LabelToggle", "PathToggle", "SoundButton",
+                                                               "RestartButton")], (0, 0), (0, -70), (260, 60)))
+SCREEN.update(ui.in_line(["CameraButtons/%sViewButton" % v for v in view_names], (0, 0), (0, -64), (260, 56)))
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)
 QUIZ = {"GamePlayPanel": ((40, -60), (900, 860), L, L),
         "GamePlayPanel/QuestionText": ((20, -16), (860, 90), TL, TL),
         "GamePlayPanel/KLMNButton": ((20, -520), (240, 60), TL, TL),
@@ -276,18 +265,15 @@ QUIZ = {"GamePlayPanel": ((40, -60), (900, 860), L, L),
         "GameOverPanel/ResultListBox/ResultRow/RowScore": ((0, 0), (150, 36), RIGHT, RIGHT),
         "GameOverPanel/PlayAgainButton": ((0, 30), (240, 60), B, B),
         "GameOverPanel/TotalScore": ((0, 110), (500, 44), B, B)}
-for i, s in enumerate(SHELLS):
-    QUIZ["GamePlayPanel/%sRow" % s] = ((20, -130 - i * 95), (600, 80), TL, TL)
+QUIZ.update(ui.in_line(["GamePlayPanel/%sRow" % s for s in SHELLS], (20, -130), (0, -95), (600, 80), TL))
 # Each shell's row and the valency's: its name, slider, value and the slider's ticks.
 for row, s in [(s + "Row", s) for s in SHELLS] + [("ValencyObj", "Val")]:
     at = "GamePlayPanel/%s/" % row
     QUIZ.update({at + s + "Name": ((0, 0), (140, 40), TL, TL),
                  at + s + "Slider": ((150, -6), (360, 28), TL, TL),
                  at + "value" + s: ((520, 0), (60, 40), TL, TL)})
-    for v in range(9):
-        QUIZ[at + "%sTick%d" % (s, v)] = ((150 + v * 45 - 12, -40), (24, 26), TL, TL)
+    QUIZ.update(ui.in_line([at + "%sTick%d" % (s, v) for v in range(9)], (138, -40), (45, 0), (24, 26), TL))
 ui.lay(quiz_canvas, QUIZ)
-ui.legible_tints(quiz_canvas)
 tour_rects["ObjectivePanel"] = ((0, 0), (860, 220), T, (0.5, -2.9))
 ui.lay(tour_canvas, tour_rects)
 
@@ -338,11 +324,9 @@ quiz_canvas["components"].append(own.comp(
 for s, r in zip(SHELLS, shell_rows):
     r["children"][1]["components"][0]["onValueChanged"] = [quiz("Slider%s" % s)]
 val_slider["components"][0]["onValueChanged"] = [quiz("SliderVal")]
-bind(play_panel["children"][5], quiz("SubmitButtonKLMN"))
-bind(valency["children"][3], quiz("SubmitButtonVal"))
-bind(play_panel["children"][11], quiz("NextButton"))
+bind_each([play_panel["children"][5], valency["children"][3], play_panel["children"][11], over_panel["children"][2]],
+          quiz_canvas, NS + "UIQuiz", ["SubmitButtonKLMN", "SubmitButtonVal", "NextButton", "FromContainerReload"])
 bind(play_panel["children"][12], gm("RutherfordButton"))
-bind(over_panel["children"][2], quiz("FromContainerReload"))
 
 lab["components"] = [own.comp("UIManager"), own.comp("ScreenScript")]
 camera.pose_switch(lab, NS + "CameraSwitchC", pose, dict(zip(view_names, view_b)), cam, view_caption, 2,
@@ -355,8 +339,8 @@ lab["components"].append(
 # The front view's button also moves the tour on.
 bind(view_b[0], own.call(lab, "CameraSwitchC", "FrontCamera"), g("FrontCameraNextClick"))
 
-bind(guide_b, g("InstructionClick"))
-bind(exit_b, g("ExitInstructionMode"))
+bind_each([guide_b, exit_b], lab, NS + "InstructionDataScriptStructureOfAtom",
+          ["InstructionClick", "ExitInstructionMode"])
 
 # The side hint low on the left, above Quiz: under the title it lay over the zoomed view's top rays,
 # which the slider moves up to the screen's top; the rays, the apparatus and its labels all stand
