@@ -17,6 +17,7 @@ from scenes.presses import on, press
 from scenes.props import made
 from scenes.curves import scale
 from scenes.emitters import particles
+from scenes.lines import line
 from scenes.town import town
 
 NS = "Earthquake."
@@ -144,11 +145,8 @@ def rings(name, centre, colour, radii, speed):
     def front(r, a):
         x, y = r * math.cos(a * math.pi / 24), r * math.sin(a * math.pi / 24)
         return [min(max(x, left), right), max(y, low), 0]
-    kids = [O("%sFront%d" % (name, k), [{
-        "type": "LineRenderer", "useWorldSpace": False, "loop": True,
-        "positions": [front(r, a) for a in range(48)],
-        "startWidth": 0.06, "endWidth": 0.06, "startColor": list(colour), "endColor": list(colour),
-        "material": {"colors": {"_Color": list(colour)}}}]) for k, r in enumerate(radii)]
+    kids = [line("%sFront%d" % (name, k), colour, 0.06, [front(r, a) for a in range(48)], world=False, loop=True)
+            for k, r in enumerate(radii)]
     grow = Anim(name + "Spread", [], [St("Spread", speed, curves=[scale("", (0, (0.2, 0.2, 1)), (speed, (1, 1, 1)))],
                                          loop=True)], [], default="Spread")
     return O(name, [grow], kids, pos=(cx, cy, FACE_Z - 0.03), active=False)
@@ -170,12 +168,9 @@ def wave_caption(name, said, colour):
 # The seismograph beside the town: its drum's trace is the P-wave line.
 # Low enough to lie close on the drum's curve.
 trace = [(-0.38, 0, 0), (-0.22, 0.13, 0), (-0.07, -0.15, 0), (0.08, 0.15, 0), (0.23, -0.12, 0), (0.38, 0, 0)]
-trace_line = O("SeismographTrace", [{"type": "LineRenderer", "useWorldSpace": False, "startWidth": 0.03,
-                                     "endWidth": 0.03, "startColor": [0.1, 0.1, 0.12, 1], "endColor": [0.1, 0.1, 0.12, 1],
-                                     "material": {"colors": {"_Color": [0.1, 0.1, 0.12, 1]}}},
-                                    {"type": NS + "PWaveGenerator", "positions": [list(p) for p in trace],
-                                     "lineDrawSpeed": 1}], pos=(0, 0.15, -0.07))
-trace_line["components"][1]["lrPwave"] = R(trace_line, "LineRenderer")
+trace_line = line("SeismographTrace", [0.1, 0.1, 0.12, 1], 0.03, world=False)
+trace_line["components"].append({"type": NS + "PWaveGenerator", "positions": [list(p) for p in trace],
+                                 "lineDrawSpeed": 1, "lrPwave": R(trace_line, "LineRenderer")})
 p_container = O("PWaveContainer", [], p_sprites + [wave_caption("PWaveCaption", "P waves: push and pull, fastest",
                                                                  [0.08, 0.3, 0.75, 1]), trace_line], active=False)
 s_container = O("SWaveContainer", [], s_sprites + [wave_caption("SWaveCaption", "S waves: shake side to side, slower",
@@ -196,7 +191,7 @@ seismograph = O("Seismograph", [], [
     apparatus.rod("SeismographPen", (0.4, DRUM_Y, -DRUM_R - 0.06), (0.38, DRUM_Y, -DRUM_R - 0.005), 0.02,
                   [0.8, 0.15, 0.15, 1])],
     pos=(seismo_x, 0.04, -2.6))
-p_container["children"][-1]["transform"]["position"] = [seismo_x, 0.04 + DRUM_Y, -2.6 - DRUM_R - 0.01]
+trace_line["transform"] = {"position": [seismo_x, 0.04 + DRUM_Y, -2.6 - DRUM_R - 0.01]}
 seismo_label = O("SeismographLabel", [{"type": "Canvas", "renderMode": "WorldSpace"}], [
     ui.paint(ui.fill(ui.text("SeismographLabelText", "Seismograph", size=30), 4), ui.PANEL)], ui=True, size=(220, 48))
 seismo_label["transform"] = {"position": [seismo_x, 0.04 + DRUM_Y + DRUM_R + 0.2, -2.68], "scale": [1 / PX] * 3}
@@ -330,7 +325,6 @@ views = O("CameraSwitch", [{"type": NS + "CameraSwitchEarthQuake", "camFrontGO":
 for b, (_, _, m) in zip(view_buttons, VIEWS):
     bind(b, call(views, NS + "CameraSwitchEarthQuake", m))
 
-layers = O("EarthLayerMove")
 earth["components"].append({
     "type": NS + "EarthLayerMove", "outerCoreLeft": R(outer_l), "outerCoreRight": R(outer_r),
     "mantleCoreLeft": R(mantle_l), "mantleCoreRight": R(mantle_r),

@@ -17,6 +17,7 @@ from scenes.core import O, R, bind, call
 from scenes.presses import on, press
 from scenes.curves import move, show
 from scenes.props import made
+from scenes.electric import bulb_in_holder as bulb_on_holder, card_hint as hint3d, cell_lying, point_light
 
 NS = "electricCkt."
 TOP = 0.8  # the bench's top
@@ -43,8 +44,6 @@ def label3d(name, caption, target, at, active=True):
     return electric.card_label(NS, name, caption, target, at, active)
 
 
-hint3d, point_light, bulb_on_holder, cell_lying = electric.card_hint, electric.point_light, electric.bulb_in_holder, \
-    electric.cell_lying
 
 
 def tested(name, at):
@@ -352,21 +351,18 @@ def tester():
               apparatus.bar_arrow("TesterArrow2", (0.17, 0.04, 0.0), 0.04, ARROW, rot=(0, 90, 0), active=False),
               apparatus.bar_arrow("TesterArrow3", (0.0, 0.04, -0.06), 0.04, ARROW, rot=(0, 180, 0), active=False)]
     gap = O("GapPlace", pos=GAP)
-    objects, infos, rests = [], [], []
+    objects, infos, rests, gaps = [], [], [], []
     for k, (name, called, _) in enumerate(TESTED):
-        at = (SPREAD[k], 0.01 if name not in ("10_Coin", "Key") else 0.003, -0.2)
+        flat = name in ("10_Coin", "Key")
+        at = (SPREAD[k], 0.003 if flat else 0.01, -0.2)
         o = tested(name, at)
         rest = O(name + "Rest", pos=at, rot=o["transform"]["rotation"])
         info = hint3d(name + "Info", "%s: drag it into the gap" % called, add(at, (0, 0.05, 0)))
-        o["components"][-2].update(infoPanel=R(info), restPos=R(rest))
+        g = O(name + "InGap", pos=(GAP[0], GAP[1] + (-0.006 if flat else 0.0), GAP[2]), rot=o["transform"]["rotation"])
+        o["components"][-2].update(infoPanel=R(info), restPos=R(rest), gapPos=R(g))
         objects.append(o)
         infos.append(info)
         rests.append(rest)
-    gaps = []
-    for o, rest in zip(objects, rests):
-        g = O(o["name"] + "InGap", pos=(GAP[0], GAP[1] + (0.0 if o["name"] not in ("10_Coin", "Key") else -0.006),
-                                       GAP[2]), rot=rest["transform"]["rotation"])
-        o["components"][-2]["gapPos"] = R(g)
         gaps.append(g)
     result = ui.panel("TesterInference", [ui.text_at("TesterInferenceText", " ", ((0, 0), (-30, -20), (0, 0), ui.C,
                                                                                    (1, 1)), size=28)],
@@ -419,9 +415,7 @@ press(on(switch, NS + "TorchController"),
 
 view_holder, view_buttons = camera.view_buttons(size=22)
 ui.rect(view_holder, (-24, -180), (170, 290), ui.RIGHT, ui.RIGHT)
-for k, v in enumerate(camera.VIEWS):
-    ui.rect(view_buttons[v], (0, -k * 60), (170, 52), ui.T, ui.T)
-ui.rect(view_holder["children"][-1], (0, 0), (170, 40), ui.B, ui.B)
+ui.lay(view_holder, {k.split("/", 1)[1]: r for k, r in camera.VIEW_RECTS.items() if "/" in k})
 zoom = ui.rect(ui.slider("ZoomSlider", 20, 100, 60, whole=True), (-24, -410), (170, 30), ui.RIGHT, ui.RIGHT)
 # On a card of its own: the room behind it goes dark while the torch shines.
 zoom_caption = ui.notice("ZoomCaption", "Zoom", ((-24, -370), (170, 34), ui.RIGHT, ui.RIGHT), (0, 0),

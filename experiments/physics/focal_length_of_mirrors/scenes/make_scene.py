@@ -699,9 +699,8 @@ tables["components"] = [
 component(ex[CONCAVE]["panel"], ex[CONCAVE]["tcls"])["worldGraph"] = R(tables, G)
 cam["components"] += [
     {"type": CC, "target": R(target, "Transform"), "mainCam": R(cam), "camFrontPos": R(front), "camLeftPos": R(left),
-     "camRightPos": R(right), "camTopPos": R(top), "frontButton": R(view_buttons[0], "Button"),
-     "leftButton": R(view_buttons[1], "Button"), "rightButton": R(view_buttons[2], "Button"),
-     "topButton": R(view_buttons[3], "Button"), "cameraViewText": R(view_caption, "Text"), "devValueMultiplier": 4,
+     "camRightPos": R(right), "camTopPos": R(top), "cameraViewText": R(view_caption, "Text"), "devValueMultiplier": 4,
+     **{v.lower() + "Button": R(b, "Button") for (_, v, _, _), b in zip(VIEWS, view_buttons)},
      "cameraZoomInOutSlider": R(zoom_slider, "Slider")},
     own.comp("ToggleZoomInOutButtons", mainZoomInOutSlider=R(zoom_slider, "Slider"), zoomInButtons=[R(zoom_label)],
              zoomOutButtons=[R(zoom_reset)], defaultFieldOfView=50),

@@ -81,7 +81,7 @@ CRATES = [  # class, field prefix, caption, mass, size, place on the rack, the a
     ("TenKGBoxMove", "ten", "10 kg", 10, 1.4, -28.0, "TBoxMove", "TBoxMoveBack"),
     ("FiftyKGBOxMove", "fifty", "50 kg", 50, 2.2, -24.6, "FBoxMove", "FBoxMoveBack"),
     ("HundredKGBoxMove", "hundred", "100 kg", 100, 3.0, -20.4, "HBoxMove", "HBoxMoveBack")]
-crates, box_arrows, box_hovers = {}, {}, {}
+crates, box_hovers = {}, {}
 
 
 def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
@@ -120,7 +120,7 @@ def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
     o["components"].append({"type": NS + cls, prefix + "KgBoxObject": R(o), prefix + "BoxStartPos": R(start_marker),
                             "rb": R(o, "Rigidbody"), "boxAnim": R(o, "Animator"), "redArrowFriction": R(friction),
                             "blueArrowPushForce": R(push), "boxMouseOverMessg": R(hover)})
-    crates[prefix], box_arrows[prefix], box_hovers[prefix] = (o, start_marker), (push, friction), hover
+    crates[prefix], box_hovers[prefix] = (o, start_marker), hover
     return o
 
 

@@ -238,13 +238,12 @@ comp(poles_magnet, "BarMagnetController", s_Pins=refs(s_pins), n_Pins=refs(n_pin
 UNIT = 50  # 0.16 x 50 = 8 units
 left = magnets.bar_magnet("LeftMagnet", pos=(-1.0, 0, 0), unit=UNIT, plates=True)
 right = magnets.bar_magnet("RightMagnet", pos=(0.6, 0, 0), unit=UNIT, plates=True)
-for m in (left, right):
-    m["transform"]["scale"] = [0.1, 0.1, 0.1]
-    magnets.magnet_collider(m, unit=UNIT)
 left["tag"], right["tag"] = "North", "South"
 # Each half carries its pole for the lab's force world: the two halves of one bar share a parent and
 # ignore each other; the bars' facing ends pull or push as their tags say.
 for m in (left, right):
+    m["transform"]["scale"] = [0.1, 0.1, 0.1]
+    magnets.magnet_collider(m, unit=UNIT)
     for half in m["children"][:2]:
         comp(half, "Magnet", MagnetForce=10, MagneticPole="North" if half["name"].endswith("North") else "South")
 magnet_pair = apparatus.group("Magnets", (0.05, 0.0125, 0), [left, right], scale=(0.2, 0.2, 0.2))
@@ -269,18 +268,18 @@ south_piece = magnets.bar_magnet("CutSouthPiece", north_right=False, pos=(0.6, 0
 T2, END2 = 0.025 * UNIT2, 0.16 * UNIT2 / 4
 
 
-def pole_letter(name, letter, x, shown):
-    """A pole's letter in dark ink on its pale plate on a piece's top face, as on the lab's other magnets."""
+def pole_letter(name, letter, shown):
+    """A pole's letter in dark ink on its pale plate on a piece's top face (N at its left end, S at its
+    right), as on the lab's other magnets."""
+    x = -END2 if letter == "N" else END2
     return magnets.pole_letter(name, letter, (x, T2 / 2, 0), T2, UNIT2, plate=True, active=shown)
 
 
-whole_north = pole_letter("MagnetNorthText", "N", -END2, True)
-piece_north = pole_letter("NorthTextBarMagnet", "N", -END2, False)
-piece_south = pole_letter("SouthTextBarMagnet", "S", END2, False)
+whole_north, piece_north, piece_south, whole_south, other_north, other_south = (
+    pole_letter(*row) for row in (("MagnetNorthText", "N", True), ("NorthTextBarMagnet", "N", False),
+                                  ("SouthTextBarMagnet", "S", False), ("MagnetSouthText", "S", True),
+                                  ("NorthTextBarMagnet1", "N", False), ("SouthTextBarMagnet1", "S", False)))
 cut_piece["children"] += [whole_north, piece_north, piece_south]
-whole_south = pole_letter("MagnetSouthText", "S", END2, True)
-other_north = pole_letter("NorthTextBarMagnet1", "N", -END2, False)
-other_south = pole_letter("SouthTextBarMagnet1", "S", END2, False)
 south_piece["children"] += [whole_south, other_north, other_south]
 for m in (cut_piece, south_piece):
     m["transform"]["scale"] = [0.1, 0.1, 0.1]
@@ -459,8 +458,7 @@ comp(switch, "SwitchController", switchOnPopUp=R(switch_on_pop), switchOffPopUp=
 magnetisation = O("Magnetisation", [], [by_rubbing, by_electricity], active=False)
 
 # Demagnetisation by heating: the magnet, the pins it picks up, the candle, the water, a second magnet.
-heat_magnet = magnets.bar_magnet("HeatingMagnet", pos=(-0.26, 0.0125, -0.06), plates=True)
-magnets.magnet_collider(heat_magnet)
+heat_magnet = magnets.magnet_collider(magnets.bar_magnet("HeatingMagnet", pos=(-0.26, 0.0125, -0.06), plates=True))
 heat_pin_places = [marker("HeatPinPos%d" % i, ((-0.072 if i % 2 else 0.072), -0.03, -0.008 + 0.004 * i),
                           (-90, 0, 0)) for i in range(8)]
 heat_magnet["children"] += heat_pin_places
@@ -504,8 +502,7 @@ comp(heat_magnet, "HeatingMagnetController", pins=refs(heat_pins), pinsPos=refs(
      **{k: R(v) for k, v in spots.items()})
 
 # Demagnetisation by beating: the magnet, its pins, the hammer machine and its switch.
-beat_magnet = magnets.bar_magnet("BeatenMagnet", pos=(-0.26, 0.0125, -0.04), plates=True)
-magnets.magnet_collider(beat_magnet)
+beat_magnet = magnets.magnet_collider(magnets.bar_magnet("BeatenMagnet", pos=(-0.26, 0.0125, -0.04), plates=True))
 beat_places = [marker("BeatPinPos%d" % i, ((-0.074 if i % 2 else 0.074), -0.03, -0.01 + 0.0045 * i), (-90, 0, 0))
                for i in range(10)]
 beat_magnet["children"] += beat_places

@@ -215,10 +215,9 @@ ray_message = ui.notice("RayMessage", "Press Top to watch the sound go out to th
                         ((0, 110), (760, 60), ui.B, ui.B), size=22, color=ui.YELLOW, active=False)
 # The hover hints stand in the sky under the activity buttons: under the middle of the screen they
 # covered the boy the pointer rested on, and low down the ring, at any zoom.
-shout_front = ui.notice("ShoutHintFront", "Click the boy to make him shout.", ((0, -90), (520, 56), ui.T, ui.T),
-                        color=ui.YELLOW, active=False)
-shout_top = ui.notice("ShoutHintTop", "Click the yellow ring to make the boy shout.", ((0, -90), (560, 56), ui.T, ui.T),
-                      color=ui.YELLOW, active=False)
+shout_front, shout_top = (ui.notice(n, said, ((0, -90), (width, 56), ui.T, ui.T), color=ui.YELLOW, active=False)
+                          for n, said, width in (("ShoutHintFront", "Click the boy to make him shout.", 520),
+                                                 ("ShoutHintTop", "Click the yellow ring to make the boy shout.", 560)))
 echo_ui = ui.group("EchoUI", [echo_panel, ray_message, shout_front, shout_top])
 
 # The hall's panel.
@@ -351,10 +350,9 @@ P = {"Front": ((0, 11, -46), (7, -9, 0)), "Left": ((-260, 60, 60), (12, 60, 0)),
      "Top": ((0, 480, 170), (90, 0, 0))}
 poses = camera.poses(P)
 hall_front = O("CamFrontHallPos", pos=(HALL_AT[0], 6.5, -7.6), rot=(16, 0, 0))
-sonar_front = O("CamFrontSonarPos", pos=(SEA_AT[0], 5, -24), rot=(14, 0, 0))
-sonar_left = O("CamLeftSonarPos", pos=(SEA_AT[0] - 26, 5, -14), rot=(12, 60, 0))
-sonar_right = O("CamRightSonarPos", pos=(SEA_AT[0], -6, -25), rot=(0, 0, 0))
-sonar_top = O("CamTopSonarPos", pos=(SEA_AT[0], 34, 0), rot=(90, 0, 0))
+sonar = camera.poses({"Front": ((SEA_AT[0], 5, -24), (14, 0, 0)), "Left": ((SEA_AT[0] - 26, 5, -14), (12, 60, 0)),
+                      "Right": ((SEA_AT[0], -6, -25), (0, 0, 0)), "Top": ((SEA_AT[0], 34, 0), (90, 0, 0))},
+                     "Cam%sSonarPos")
 post = O("PostProcessing", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
 normal_profile = {"name": "Default"}
 
@@ -369,9 +367,9 @@ camera.zoom_by(main_cam, NS, zoom_slider, arg=0)
 
 views = camera.switch(
     O("CameraSwitch"), NS, poses, view_buttons, main_cam, view_caption, comp="CameraSwitchReflectionSound",
-    camFrontHallPos=R(hall_front), camFrontSonarPos=R(sonar_front), echoTarget=R(echo_target, "Transform"),
+    camFrontHallPos=R(hall_front), camFrontSonarPos=R(sonar["Front"]), echoTarget=R(echo_target, "Transform"),
     hallTarget=R(hall_target, "Transform"), sonarTarget=R(sea_target, "Transform"),
-    camLeftSonarPos=R(sonar_left), camRightSonarPos=R(sonar_right), camTopSoanrPos=R(sonar_top),
+    camLeftSonarPos=R(sonar["Left"]), camRightSonarPos=R(sonar["Right"]), camTopSoanrPos=R(sonar["Top"]),
     seaBedObjectsPanel=R(seabed_panel), sonarRightDelay=2.25, characterTopButton=R(top_press),
     postProcessingObject=R(post), normalProfile=normal_profile,
     seaInsideProfile={"name": "UnderWater", "settings": {"colorGrading.temperature": -40,
@@ -524,8 +522,8 @@ help_canvas = guidance.windows(
             guidance.step("ObserveSonar", "Watch the readings change as the submarine moves."),
             guidance.step("Formula", "Press Formula to see how the depth is worked out.")])])
 
-scene = {"objects": [main_cam, echo_target, hall_target, sea_target, *poses.values(), hall_front, sonar_front,
-                     sonar_left, sonar_right, sonar_top, camera.sun(intensity=1.1), echo_set, hall_set, sea_set,
+scene = {"objects": [main_cam, echo_target, hall_target, sea_target, *poses.values(), hall_front, *sonar.values(),
+                     camera.sun(intensity=1.1), echo_set, hall_set, sea_set,
                      echo_source, views, frame, land, hall_holder, bed_holder, guide, post, canvas, help_canvas,
                      screens.event_system()]}
 write_json(out_path(__file__, "ReflectionOfSound.json"), scene)

@@ -118,18 +118,13 @@ def pulley_points(prefix):
     return out
 
 
-def hanger(name, pos, prefix=None):
-    """A weight hanger with its slotted 10 g masses, one a load step."""
-    return apparatus.weight_hanger(name, pos, STEPS - 1, prefix=prefix)
-
-
 def rope(name, points, width=0.006, color=STRING):
-    """A line through `points` (objects it follows as they move)."""
-    line = {"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": color,
-            "endColor": color, "useWorldSpace": True}
-    o = O(name, [line])
-    o["components"].append({"type": NS + "Rope", "ropePoints": [R(p) for p in points], "updateInEditMode": True,
-                            "lineRend": R(o, "LineRenderer")})
+    """A line through `points` (objects it follows as they move); with none, a line the lab draws itself."""
+    o = O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": color,
+                  "endColor": color, "useWorldSpace": True}])
+    if points:
+        o["components"].append({"type": NS + "Rope", "ropePoints": [R(p) for p in points], "updateInEditMode": True,
+                                "lineRend": R(o, "LineRenderer")})
     return o
 
 
@@ -303,16 +298,15 @@ force_board = apparatus.group("ForceBoard", (0, 0, 0), board_parts)
 m_edges = pulley_points("M")
 m_knot = O("MKnot", [], [apparatus.prop("MKnotRing", "sphere", (0, 0, 0), (0.1, 0.1, 0.1), BRASS)],
            pos=(KNOT_MIDDLE[0], KNOT_MIDDLE[1], 0))
-m_left, m_left_pieces = hanger("MLeftHolder", (-HANG_X, 2.0, 0))
-m_right, m_right_pieces = hanger("MRightHolder", (HANG_X, 2.0, 0))
+m_left, m_left_pieces = apparatus.weight_hanger("MLeftHolder", (-HANG_X, 2.0, 0), STEPS - 1)
+m_right, m_right_pieces = apparatus.weight_hanger("MRightHolder", (HANG_X, 2.0, 0), STEPS - 1)
 middle_mass, m_copy, m_ctrl = unknown_mass("MiddleUnknownMass", "Iron", IRON, (-0.35, TABLE_TOP + 0.05, -0.12), KNOT_MIDDLE,
                                            (0, -1.1, 0), ("MakeOtherObjectsNonClickable", "MiddleSpaceNotAvailable"), "?")
 m_knot["children"].append(m_copy)
 m_ropes = [rope("MLeftString", [find(m_left, "MLeftHolderHook"), m_edges["Left"][0], m_edges["Left"][1], m_knot]),
            rope("MRightString", [find(m_right, "MRightHolderHook"), m_edges["Right"][0], m_edges["Right"][1], m_knot])]
 # The pencil lines on the board's paper along the strings from the knot, and the parallelogram they span.
-pencil = [O("MPencil%d" % i, [{"type": "LineRenderer", "startWidth": 0.004, "endWidth": 0.004, "startColor": PENCIL,
-                               "endColor": PENCIL, "useWorldSpace": True}]) for i in range(1, 6)]
+pencil = [rope("MPencil%d" % i, (), 0.004, PENCIL) for i in range(1, 6)]
 middle = O("MiddleApparatus", [], [m_knot, m_left, m_right] + [p for e in m_edges.values() for p in e] + m_ropes + pencil,
            active=False, pos=APP_AT, scale=[APP_SCALE] * 3)
 m_manager = {"type": NS + "MiddleMassManager", "unknownMassObject": R(middle_mass), "leftWeights": [R(p) for p in m_left_pieces],
@@ -327,9 +321,9 @@ middle["components"].append({"type": NS + "ParalleloGram", "lines_1_to_5": [R(p,
 
 # The unknown mass on the right string, the knot's hanger in the middle.
 r_edges = pulley_points("R")
-r_knot, r_knot_pieces = hanger("RKnot", (KNOT_RIGHT[0], KNOT_RIGHT[1], 0), prefix="RMiddle")
+r_knot, r_knot_pieces = apparatus.weight_hanger("RKnot", (KNOT_RIGHT[0], KNOT_RIGHT[1], 0), STEPS - 1, prefix="RMiddle")
 r_knot["children"].insert(0, apparatus.prop("RKnotRing", "sphere", (0, 0, 0), (0.1, 0.1, 0.1), BRASS))
-r_left, r_left_pieces = hanger("RLeftHolder", (-HANG_X, 2.0, 0))
+r_left, r_left_pieces = apparatus.weight_hanger("RLeftHolder", (-HANG_X, 2.0, 0), STEPS - 1)
 r_right = O("RRightHolder", [], [apparatus.prop("RRightHook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL)],
             pos=(HANG_X, 2.4, 0))
 right_mass, r_copy, r_ctrl = unknown_mass("RightUnknownMass", "Copper", COPPER, (0.1, TABLE_TOP + 0.05, -0.12),
