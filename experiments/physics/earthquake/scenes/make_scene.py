@@ -197,8 +197,7 @@ seismo_label = O("SeismographLabel", [{"type": "Canvas", "renderMode": "WorldSpa
 seismo_label["transform"] = {"position": [seismo_x, 0.04 + DRUM_Y + DRUM_R + 0.2, -2.68], "scale": [1 / PX] * 3}
 # The sun shines on the town's cut-face side; the street view looks from the other side, where the
 # flats stood nearly black: a softer light from behind the street lights what that view sees.
-back_light = camera.sun(pos=(0, 6, 6), rot=(35, 160, 0), intensity=0.55)
-back_light["name"] = "StreetLight"
+back_light = camera.sun(pos=(0, 6, 6), rot=(35, 160, 0), intensity=0.55, name="StreetLight")
 city = O("CityScene", [], [ground, before, after_light, after_mod, after_strong, *trees, face_canvas, p_container,
                            s_container, seismograph, seismo_label, back_light], pos=(CX, 0, 0), active=False)
 

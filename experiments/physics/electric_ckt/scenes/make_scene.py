@@ -322,10 +322,9 @@ def torch():
         label3d("TorchSwitchLabel", "Switch", switch, (-0.2, 0.12, -0.06)),
         label3d("TorchBodyLabel", "Torch body", body, (0.14, 0.11, 0.14)),
         label3d("TorchReflectorLabel", "Reflector", reflector, (-0.06, 0.14, 0.12))], active=False)
-    group = apparatus.group("Torch", (0, TOP, 0), [body, holder, front, beam, switch_hint, torch_labels] + poses +
-                            hint_poses, active=False)
     # The torch is a hand's length: the bench shows it half as large again, so that its cells and bulb read.
-    group["transform"]["scale"] = [TORCH_SCALE] * 3
+    group = apparatus.group("Torch", (0, TOP, 0), [body, holder, front, beam, switch_hint, torch_labels] + poses +
+                            hint_poses, active=False, scale=[TORCH_SCALE] * 3)
     return group, switch, torch_labels
 
 

@@ -74,6 +74,8 @@ desk_parts = [apparatus.block("DeskTop", (DESK[0], TOP - 0.04, DESK[1]), (2.6, 0
               apparatus.block("DeskPanel", (DESK[0] + 0.75, TOP - 0.25, FRONT_Z + 0.02), (0.9, 0.34, 0.04), DARK_WOOD),
               apparatus.block("DeskFoot", (DESK[0], -1.98, DESK[1]), (2.6, 0.04, 1.4), DARK_WOOD)]
 # The drawer, in meters: its front (facing the student, with a handle) at its origin, its box behind.
+# The drawer moves along its local y in hundredths of a meter: y = -75 is open (out towards the
+# student), closing goes towards 0. Its box is turned back to the room's axes and meters.
 drawer_box = apparatus.group("DrawerBox", (0, 0, 0), [
     apparatus.block("DrawerFront", (0, 0, -0.02), (1.3, 0.3, 0.04), [0.56, 0.38, 0.22, 1]),
     apparatus.rod("DrawerHandle", (-0.2, 0, -0.08), (0.2, 0, -0.08), 0.015, STEEL),
@@ -82,11 +84,8 @@ drawer_box = apparatus.group("DrawerBox", (0, 0, 0), [
     apparatus.block("DrawerBottom", (0, -0.13, 0.5), (1.2, 0.03, 1.0), [0.75, 0.6, 0.42, 1]),
     apparatus.block("DrawerLeft", (-0.59, -0.04, 0.5), (0.03, 0.2, 1.0), [0.75, 0.6, 0.42, 1]),
     apparatus.block("DrawerRight", (0.59, -0.04, 0.5), (0.03, 0.2, 1.0), [0.75, 0.6, 0.42, 1]),
-    apparatus.block("DrawerBackWall", (0, -0.04, 0.99), (1.2, 0.2, 0.03), [0.75, 0.6, 0.42, 1])])
-# The drawer moves along its local y in hundredths of a meter: y = -75 is open (out towards the
-# student), closing goes towards 0. Its box is turned back to the room's axes and meters.
-drawer_box["transform"]["rotation"] = [-90, 0, 0]
-drawer_box["transform"]["scale"] = [100, 100, 100]
+    apparatus.block("DrawerBackWall", (0, -0.04, 0.99), (1.2, 0.2, 0.03), [0.75, 0.6, 0.42, 1])],
+    rot=(-90, 0, 0), scale=(100, 100, 100))
 drawer = O("Drawer", [], [drawer_box], pos=(0, -75, 0))
 drawer_slide = O("DrawerSlide", [], [drawer], pos=(DRAWER_X, DRAWER_Y, FRONT_Z), rot=(90, 0, 0),
                  scale=(0.01, 0.01, 0.01))
@@ -113,8 +112,8 @@ for name, flag, caption, r, h, x in WEIGHTS:
         apparatus.rod(name + "Handle", (0, h, 0), (0, h + 0.06, 0), 0.018, IRON),
         apparatus.rod(name + "Grip", (-r * 0.5, h + 0.06, 0), (r * 0.5, h + 0.06, 0), 0.02, IRON),
         labels.text3d(name + "Label", caption, (0, h * 0.62, -r - 0.004), size=0.018, color=[1, 1, 1, 1], font=60)],
-        rot=(90, 0, 0), comps=[apparatus.box_collider((2 * r, h + 0.08, 2 * r), (0, (h + 0.08) / 2, 0))])
-    body["transform"]["scale"] = [10, 10, 10]
+        rot=(90, 0, 0), comps=[apparatus.box_collider((2 * r, h + 0.08, 2 * r), (0, (h + 0.08) / 2, 0))],
+        scale=(10, 10, 10))
     # Into the drawer: over the desk's front edge and down onto the drawer's floor when it is open.
     drop = (DRAWER_X + IN_DRAWER_X[name] - x, DRAWER_Y - 0.115 - TOP, FRONT_Z - 0.4 - WEIGHT_Z)
     lift = (drop[0] * 0.5, 0.25, drop[2] * 0.6)
@@ -206,7 +205,7 @@ MAG_Z = -1.0  # the magnets' line across the centre table
 
 def horseshoe():
     """The horseshoe magnet lying on the table, its opening towards the pins (-x): a U of one bent
-    bar, its north arm red and its south arm blue; made at a fifth of its size
+    bar, its north arm red and its south arm blue; made at a fifth of its size and scaled up
     (its sizes scale it 5, 6.5 and 8), its underside 1.25 cm below its origin."""
     r, w, tip, bend = 0.0125, 0.03, -0.06, 0.02
     arc = [(bend + w * math.sin(a * math.pi / 8), 0, w * math.cos(a * math.pi / 8)) for a in range(0, 9)]
@@ -217,11 +216,10 @@ def horseshoe():
     return O("HorseshoeMagnet", [apparatus.box_collider((0.11, 2 * r, 2 * w + 2 * r), (-0.015, 0, 0)),
                                  apparatus.kinematic()],
              [apparatus.tube("HorseshoeNorthArm", north, r, RED), apparatus.tube("HorseshoeSouthArm", south, r, BLUE),
-              north_pole, south_pole], pos=(0.9, -1.04, MAG_Z))
+              north_pole, south_pole], pos=(0.9, -1.04, MAG_Z), scale=(5, 5, 5))
 
 
 HORSESHOE = horseshoe()
-HORSESHOE["transform"]["scale"] = [5, 5, 5]
 horseshoe_home = O("HorseshoeHome", pos=(0.9, -1.04, MAG_Z))
 
 

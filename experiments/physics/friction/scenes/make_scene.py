@@ -103,8 +103,7 @@ def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
                             (plate_w, size * (0.5 if small else 0.36), 0.03), [1, 1, 1, 1])
     slats = [apparatus.block(name + "Slat%d" % i, (0, y, face - 0.03), (size * 0.96, size * 0.1, 0.04),
                              [0.6, 0.42, 0.22, 1]) for i, y in enumerate((size * 0.38, -size * 0.38))]
-    body = apparatus.block(name + "Crate", (0, 0, 0), (size, size, size), CRATE)
-    body["components"].append({"type": "BoxCollider"})
+    body = apparatus.block(name + "Crate", (0, 0, 0), (size, size, size), CRATE, comps=[{"type": "BoxCollider"}])
     states = [St("AtStart", 0.1, curves=[move("", (0, start)), turn("", (0, (0, 0, 0)))])] + [
         St(state, 1.2, curves=[move("", (0, a), (0.6, over), (1.2, b)), turn("", (0, (0, 0, 0)), (1.2, (0, 0, 0)))])
         for state, a, b in (("ToDesk", start, on_desk), ("ToStart", on_desk, start))]
@@ -168,11 +167,9 @@ def ball_and_feather(prefix, x, y, ball_size, feather_size, tagged=True):
                                {"type": "SphereCollider", "radius": 0.5}], tag="BallTrig" if tagged else None)
     apparatus.look(ball, "sphere", (-x, y, 0), (ball_size,) * 3, [0.9, 0.35, 0.1, 1])
     feather = apparatus.prop(prefix + "Feather", meshes.asset(feather_mesh, "feather"), (x, y, 0), (feather_size,) * 3,
-                             [0.96, 0.96, 0.92, 1], (0, 0, 20))
-    if tagged:
-        feather["tag"] = "FeatherTrig"
-    feather["components"] += [{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
-                              {"type": "BoxCollider", "size": [0.7, 3.0, 0.2]}]
+                             [0.96, 0.96, 0.92, 1], (0, 0, 20), tag="FeatherTrig" if tagged else None,
+                             comps=[{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
+                                    {"type": "BoxCollider", "size": [0.7, 3.0, 0.2]}])
     return ball, feather
 
 
@@ -636,11 +633,10 @@ def cards_bench():
     wood["components"][0]["enabled"] = False
     # The lab's hand, fingers first, their tips at the block's push face; its palm clear of the desk.
     c_hand_at = (PUSH_FACE - 2.1, 0.85, -1.5)
-    c_hand = apparatus.prop(P + "Hand", hand_mesh, c_hand_at, (1.2, 2.0, 1.2), SKIN, (0, 180, 90))
+    c_hand = apparatus.prop(P + "Hand", hand_mesh, c_hand_at, (1.2, 2.0, 1.2), SKIN, (0, 180, 90), active=False)
     c_hand["components"].append(Anim("HandPush", [], [St("Hand", 0.5, curves=[
         move("", (0, c_hand_at), (0.15, (PUSH_FACE - 1.4, 0.85, -1.5)), (0.5, c_hand_at))])], [], default="Hand"))
     c_hand["components"][-1]["enabled"] = False
-    c_hand["active"] = False
     # The lamp hangs over the desk on its cord, in the picture whether it is on or off; its light
     # shines straight down from the bulb, and the dust it shows drifts in that beam.
     lamp_at = (DESK_X - 6, 8.5, -1.5)

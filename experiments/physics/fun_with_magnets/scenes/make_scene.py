@@ -166,8 +166,7 @@ wim_pins = magnets.pins("BowlPin", [(-0.22 + 0.01 * (i % 3), 0.02 + 0.004 * i, 0
                                     for i in range(5)])
 spill = [marker("SpillPos%d" % i, (-0.12 + 0.012 * i, 0.003, 0.04 + 0.01 * (i % 3)), (0, 30 * i, 0))
          for i in range(5)]
-bowl = magnets.bowl("Bowl", (-0.22, 0, 0.05))
-bowl["components"].append(apparatus.box_collider((0.1, 0.04, 0.1), (0, 0.02, 0)))
+bowl = magnets.bowl("Bowl", (-0.22, 0, 0.05), comps=[apparatus.box_collider((0.1, 0.04, 0.1), (0, 0.02, 0))])
 # Its letters would lie edge-on to the camera once it hangs under the stand's clamp: its colours say
 # which end is which (the poles are the next activity's).
 wim_magnet = magnets.bar_magnet("WhatBarMagnet", pos=(-0.02, 0.0125, -0.06), letters=False)
@@ -177,8 +176,7 @@ magnets.magnet_collider(wim_magnet)
 cling = [marker("ClingPos%d" % i, ((-1 if i % 2 else 1) * (0.096 + 0.004 * (i // 2)), -0.008 + 0.004 * (i // 2),
                                    0.007 * (i - 2)), (0, (-90 if i % 2 else 90) + 20 * (i - 2), 0)) for i in range(5)]
 wim_magnet["children"] += cling
-sheet = magnets.paper("Paper", (0.06, 0, 0.06))
-sheet["components"].append(apparatus.box_collider((0.14, 0.01, 0.1), (0, 0.003, 0)))
+sheet = magnets.paper("Paper", (0.06, 0, 0.06), comps=[apparatus.box_collider((0.14, 0.01, 0.1), (0, 0.003, 0))])
 paper_spot = marker("PaperSpot", (0.06, 0.03, 0.06))
 # The stand's rod rises from its base's left end and the clamp reaches over the base, the pin lying on
 # the base under the magnet's end; the raised magnet stays left of the side hint.
@@ -187,8 +185,8 @@ stand_base = magnets.stand("Stand", (stand_x - 0.02, 0, 0.08), height=0.45, reac
 on_stand = marker("OnStand", (0, -0.03, 0))
 clamp = apparatus.group("StandClamp", (0, 0, 0), [
     apparatus.prop("ClampArm", "cube", (-0.045, 0, 0), (0.1, 0.014, 0.02), apparatus.METAL),
-    apparatus.prop("ClampJaw", "cube", (0, -0.012, 0), (0.03, 0.018, 0.03), apparatus.DARK), on_stand])
-clamp["components"].append(apparatus.box_collider((0.2, 0.08, 0.06), (-0.02, -0.03, 0)))
+    apparatus.prop("ClampJaw", "cube", (0, -0.012, 0), (0.03, 0.018, 0.03), apparatus.DARK), on_stand],
+    comps=[apparatus.box_collider((0.2, 0.08, 0.06), (-0.02, -0.03, 0))])
 slide = apparatus.group("StandSlide", (stand_x, 0.34, 0.08), [clamp])
 # The pin lies on its own spot under the stand's clamp: the stand takes it over keeping its local
 # place, so its spot and the clamp share one origin and the pin hangs right under the magnet's end.

@@ -126,8 +126,7 @@ hall_set = O("HallSet", [], [hall_floor, ceiling, stage, *walls.values(), singer
 
 # ---- the sea -------------------------------------------------------------------------------------
 # The water goes down into the sand, so the sea bed shows through it cleanly.
-sea = apparatus.block("Sea", (0, -6.3, 0), (60, 12.6, 30), SEA)
-sea["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
+sea = apparatus.block("Sea", (0, -6.3, 0), (60, 12.6, 30), SEA, comps=[{"type": "BoxCollider", "size": [1, 1, 1]}])
 bed = apparatus.block("SeaBed", (0, -12.7, 0), (60, 0.6, 30), SAND)
 hull_mesh = geometry.rounded_box((7, 1.4, 2.2), 0.5)
 ship = O("Ship", [{"type": "BoxCollider", "size": [7, 3.5, 2.2], "center": [0, 0.8, 0]}], [
@@ -286,10 +285,9 @@ sonar_ui = ui.group("SonarUI", [sonar_panel, formula, seabed_panel, seabed_messa
 tour_btn, exit_tour, banner = tour.buttons()
 objective, objective_next = tour.objective(
     "Objective: hear how sound is reflected: an echo from mountains, the ringing of a hall, and a ship's sonar "
-    "finding what lies on the sea bed.", ((0, 0), (760, 220), ui.C), lines=120, size=24)
+    "finding what lies on the sea bed.", ((0, 0), (760, 220), ui.C), lines=120, size=24, active=False)
 # The tour slides the objective down from above the screen to its middle; outside it, it stays hidden.
 ui.rect(objective, (0, 0), (760, 220), ui.T, (0.5, -600 / 220))
-objective["active"] = False
 # Each hint: its field, its words, and for a step the tour can take for the student the caption of
 # its button and the tour's method that button calls.
 HINTS = [
@@ -387,15 +385,13 @@ frame["components"] = [
      "sonarObject": R(sea_set)},
     {"type": UI_, "resetButton": R(reset, "Button"), "playPauseButton": R(pause), "playPauseButtonSonar": R(pause),
      "slowGameButton": R(slow), "fastGameButton": R(fast), "soundMuteButton": R(sound_b), "speedText": R(speed, "Text"),
-     "clickColor": [0.98, 0.78, 0.25, 1], "unClickColor": [0.18, 0.42, 0.8, 1]}]
-activities[0]["components"][0]["color"] = [0.98, 0.78, 0.25, 1]
+     "clickColor": [0.98, 0.78, 0.25, 1], "unClickColor": [0.86, 0.91, 0.98, 1]}]
 press(on(frame, SRT), *zip(activities, ("EchoSelected", "ReverberationSelected", "SonarSelected")))
 press(on(frame, UI_), (reset, "ResetScene"), (pause, "PlayPuaseScene"), (slow, "Slowspeed"),
       (fast, "FastSpeed"), (sound_b, "SoundPlayMute"))
 for b in activities:  # the chosen activity's button wears the click colour: its caption must stay readable
     b["children"][0]["components"][0]["color"] = [0.05, 0.05, 0.08, 1]
     b["components"][0]["color"] = [0.86, 0.91, 0.98, 1] if b is not activities[0] else [0.98, 0.78, 0.25, 1]
-frame["components"][1]["unClickColor"] = [0.86, 0.91, 0.98, 1]
 
 # The echo's components.
 land = O("TerrainController")

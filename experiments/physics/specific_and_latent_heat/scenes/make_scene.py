@@ -97,10 +97,8 @@ water_b, _, water_levels, water_steam = beaker("WaterBeaker", WATER_AT, water_pa
 ice_b, cubes, ice_levels, ice_steam = beaker("IceBeaker", ICE_AT, ice_panel, stand_marker, True, "WaterLevel", "Steam")
 
 burner_top = 0.2
-flame = apparatus.prop("Flame", "capsule", (0, burner_top + 0.07, 0), (0.65, 1, 0.65), apparatus.FLAME, active=False)
-flame_mesh = apparatus.prop("FlameShape", "capsule", (0, 0, 0), (0.06, 0.07, 0.06), apparatus.FLAME)
-flame["components"] = [k for k in flame["components"] if k["type"] not in ("MeshRenderer", "MeshFilter")]
-flame["children"].append(flame_mesh)
+flame = O("Flame", [], [apparatus.prop("FlameShape", "capsule", (0, 0, 0), (0.06, 0.07, 0.06), apparatus.FLAME)],
+          pos=(0, burner_top + 0.07, 0), rot=(0, 0, 0), scale=(0.65, 1, 0.65), active=False)
 burner_parts = apparatus.burner("BurnerBody", (0, 0, 0), height=burner_top)
 flame_panel_slider = ui.slider("FlameModeSlider", 0, 1, whole=True)
 set_button = ui.button("SetButton", "Set", size=22)
@@ -112,11 +110,9 @@ flame_panel = ui.panel("FlameModePanel", [
     ui.at(set_button, (0, 12), (160, 50), ui.B)], active=False, where=((24, 120), (340, 170), ui.L, ui.L))
 burner = O("BunsenBurner", [c("BunsenBurner", flame=R(flame), flameModePanel=R(flame_panel),
                               flameModeSlider=R(flame_panel_slider, "Slider")), c("Outline"),
-                            {"type": "CapsuleCollider", "radius": 0.5, "height": 2, "enabled": False}],
-           [burner_parts, flame])
-apparatus.look(burner, "cylinder", (STAND[0], 0, STAND[2]), (1, 1, 1), DARK)
-burner["components"] = [k for k in burner["components"] if k["type"] not in ("MeshRenderer", "MeshFilter")]
-burner["components"][2].update(radius=0.08, height=0.3, center=[0, 0.12, 0])
+                            {"type": "CapsuleCollider", "radius": 0.08, "height": 0.3, "center": [0, 0.12, 0],
+                             "enabled": False}],
+           [burner_parts, flame], pos=(STAND[0], 0, STAND[2]), rot=(0, 0, 0), scale=(1, 1, 1))
 tripod = apparatus.tripod("Tripod", (STAND[0], 0, STAND[2]), height=STAND[1], radius=0.13)
 
 # The thermometer hangs in the clamp of a stand beside the tripod, over the beaker's place, and is
