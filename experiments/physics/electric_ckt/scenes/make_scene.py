@@ -373,13 +373,11 @@ def tester():
         label3d("GapLabel", "Gap", gap, (-0.08, 0.08, -0.1))], active=False)
     kids = [holder, cell, clip_l, clip_r, w1, w2, w3, gap] + signs + arrows + objects + infos + rests + gaps + [
         tester_labels]
-    group = apparatus.group("ConductorsAndInsulators", (0, TOP, 0), kids, active=False)
-    group["components"].append({"type": NS + "ConductorInsulatorC",
-                                "conInsInferenceText": R(result["children"][0], "Text"),
-                                "conInsCktArrows": [R(a) for a in arrows], "bulbGlowCI": R(glow),
-                                "bulbLightConIns": R(light, "Light"),
-                                "objectsList": [R(o, "BoxCollider") for o in objects],
-                                "objectAnim": [R(o, NS + "ObjectSelectionCI") for o in objects]})
+    group = apparatus.group("ConductorsAndInsulators", (0, TOP, 0), kids, active=False, comps=[
+        {"type": NS + "ConductorInsulatorC", "conInsInferenceText": R(result["children"][0], "Text"),
+         "conInsCktArrows": [R(a) for a in arrows], "bulbGlowCI": R(glow), "bulbLightConIns": R(light, "Light"),
+         "objectsList": [R(o, "BoxCollider") for o in objects],
+         "objectAnim": [R(o, NS + "ObjectSelectionCI") for o in objects]}])
     for o, (_, _, conducts) in zip(objects, TESTED):
         o["components"][-2]["onReachedGap"] = [call(o, NS + "ObjectSelectionCI",
                                                     "BulbGlowEnableCI" if conducts else "BulbGlowDisableCI")]

@@ -139,10 +139,8 @@ push_pull = O("PushAndPull", [], [O("Desk", [], desk_parts), drawer_slide, weigh
 def camera_set(name, target, views):
     """An activity's camera set: its pivot and its four view markers (position, Euler angles)."""
     kids = [O(name + "Target", pos=target)] + [O(name + v, pos=p, rot=r) for v, (p, r) in views.items()]
-    o = O(name, [], kids)
-    o["components"].append(own.comp("CameraController", _target=R(kids[0], "Transform"),
-                                    **{"_" + v.lower(): R(k, "Transform") for v, k in zip(views, kids[1:])}))
-    return o
+    return O(name, [own.comp("CameraController", _target=R(kids[0], "Transform"),
+                             **{"_" + v.lower(): R(k, "Transform") for v, k in zip(views, kids[1:])})], kids)
 
 
 START = ((-0.3925795, 1.635623, -4.985186), (42, -0.346, 0))
@@ -310,9 +308,9 @@ def filings():
 
 
 spawn_point = O("FilingsSpawnPoint", pos=(0, TOP + 0.002 + 1.0, 0), rot=(90, 0, 0))  # its x, y: the table's x, z
-iron = O("IronManager", [], [filings(), spawn_point], pos=(-1.3, -1.0, -0.952))
-iron["components"].append(own.comp("IronManager", SpawnPoint=R(spawn_point, "Transform"), Size=[1.8, 1.1, 0],
-                                   MinSize=[0.75, 0.3, 0], TargetCount=256))
+iron = O("IronManager", [own.comp("IronManager", SpawnPoint=R(spawn_point, "Transform"), Size=[1.8, 1.1, 0],
+                                  MinSize=[0.75, 0.3, 0], TargetCount=256)], [filings(), spawn_point],
+         pos=(-1.3, -1.0, -0.952))
 repulsion = O("RepulsionAndAttraction", [], [bar_fixed, bar, bar_home, iron], active=False)
 magnetic = O("Magnetic", [], [power, repulsion, pins_template], active=False)
 set_magnetic = camera_set("CamMagnetic", (0.3, -1.05, -1.0), {
@@ -376,9 +374,8 @@ static_panel = ui.panel("ElectrostaticPanel", [
                "left and right. Then bring the balloons together.", ((0, -52), (430, 100), T, T))],
     where=((30, -150), (460, 160), TL, TL))
 balloon_canvas = ui.canvas("BalloonCanvas", [static_panel] + bars, sorting=1)
-static_handler = O("ElectrostaticHandler")
-static_handler["components"] = [own.comp("ElectrostaticHandler", red_balloon=R(red_balloon),
-                                         yellow_balloon=R(yellow_balloon), woolen_cloth=R(cloth))]
+static_handler = O("ElectrostaticHandler", [own.comp("ElectrostaticHandler", red_balloon=R(red_balloon),
+                                                     yellow_balloon=R(yellow_balloon), woolen_cloth=R(cloth))])
 cloth["components"].append(own.comp(
     "WoolenClothHandler", electrostaticHandler=R(static_handler, NS + "ElectrostaticHandler"),
     red_balloon=R(red_balloon), yellow_balloon=R(yellow_balloon),

@@ -116,8 +116,7 @@ lab = apparatus.group("LabObj", (0, 0, 0), [
 rays = [apparatus.line("Ray%d" % k, None, c, 0.01) for k, (_, c, _) in enumerate(COLOURS)]
 white_beam, *guides = [apparatus.line(n, None, (1, 1, 1, 1), 0.01) for n in (
     "WhiteBeam", "NormalLine1", "NormalLine2", "IncidentGuide1", "IncidentGuide2")]
-beam = O("LightSource", [], rays + [white_beam] + guides)
-beam["components"].append({
+beam = O("LightSource", [{
     "type": NS + "LightSource", "origin": R(emitter, "Transform"), "maxBounceCount": 5, "maxDistance": 10,
     "width": 0.01, "waterIndex": 1.33, "probeAxis": [0, 0, -1], "_sphereCastDistance": 0.05,
     "lightColors": [{"name": n, "color": list(c), "multiplier": m} for n, c, m in COLOURS],
@@ -127,8 +126,8 @@ beam["components"].append({
     "whiteBeamLR": R(white_beam, "LineRenderer"),
     "normalWidth": 0.012, "normalColor": [0.2, 1, 0.4, 1], "incidentColor": [0.85, 0.85, 0.85, 1],
     "normalDrawLength": 0.22, "incidentDrawLength": 0.3, "incidentDrawLength2": 0.3,
-    "refractiveEmissionIntensity": 2, "dispersionEmissionIntensity": 1.2})
-beam["components"].append({"type": NS + "PropertySetter"})
+    "refractiveEmissionIntensity": 2, "dispersionEmissionIntensity": 1.2}, {"type": NS + "PropertySetter"}],
+    rays + [white_beam] + guides)
 
 # The protractor of the measuring view, in front of the prism (between it and the camera), out of
 # the beam's plane so the beam passes behind it; its marked spots at the two faces.

@@ -376,16 +376,15 @@ views = camera.switch(
 for v in ("Left", "Right"):
     view_buttons[v]["components"][1]["interactable"] = False
 
-frame = O("ReflectionFrame")
 SRT, UI_ = NS + "SoundReflectionTypes", NS + "UIManangerReflectionofSound"
-frame["components"] = [
+frame = O("ReflectionFrame", [
     {"type": SRT, "echoButton": R(activities[0]), "reverberationButton": R(activities[1]),
      "sonarButton": R(activities[2]), "echoUICanvas": R(echo_ui), "reverberationUICanvas": R(hall_ui),
      "sonarUICanvas": R(sonar_ui), "echoObject": R(echo_set), "reverberationObject": R(hall_set),
      "sonarObject": R(sea_set)},
     {"type": UI_, "resetButton": R(reset, "Button"), "playPauseButton": R(pause), "playPauseButtonSonar": R(pause),
      "slowGameButton": R(slow), "fastGameButton": R(fast), "soundMuteButton": R(sound_b), "speedText": R(speed, "Text"),
-     "clickColor": [0.98, 0.78, 0.25, 1], "unClickColor": [0.86, 0.91, 0.98, 1]}]
+     "clickColor": [0.98, 0.78, 0.25, 1], "unClickColor": [0.86, 0.91, 0.98, 1]}])
 press(on(frame, SRT), *zip(activities, ("EchoSelected", "ReverberationSelected", "SonarSelected")))
 press(on(frame, UI_), (reset, "ResetScene"), (pause, "PlayPuaseScene"), (slow, "Slowspeed"),
       (fast, "FastSpeed"), (sound_b, "SoundPlayMute"))
@@ -425,9 +424,8 @@ echo_source = O("EchoVoice", [{"type": "AudioSource", "clip": {"asset": "sounds/
 boy["components"][-1]["echoAudio"] = R(echo_source, "AudioSource")
 
 # The hall's components.
-hall_holder = O("HallController")
 HS, HW = NS + "HallSizeChange", NS + "HallWallTypes"
-hall_holder["components"] = [
+hall_holder = O("HallController", [
     {"type": HS, "hallDistanceText": R(hall_size, "Text"), "hallDSlider": R(hall_slider, "Slider"),
      "needle": R(needle), "reachText": R(reach_text, "Text"), "hallStartD": 5, "wallStart": HALF,
      "sizeChangableWall_Right": R(walls["Right"]), "sizeChangableWall_Left": R(walls["Left"]),
@@ -438,7 +436,7 @@ hall_holder["components"] = [
      "steelMatButton": R(materials[0]), "concreteButton": R(materials[1]), "curtainButton": R(materials[2]),
      "clickButton": [0.98, 0.78, 0.25, 1], "unClickButton": [0.86, 0.91, 0.98, 1],
      "fabricFloor": [0.22, 0.27, 0.45, 1],
-     "materialText": R(material_text, "Text")}]
+     "materialText": R(material_text, "Text")}])
 for b in materials:
     b["children"][0]["components"][0]["color"] = [0.05, 0.05, 0.08, 1]
 hall_slider["components"][0]["onValueChanged"] = [call(hall_holder, HS, "ChangeHallSize", 0)]
@@ -457,14 +455,13 @@ ship["components"] += [{"type": "AudioSource", "clip": {"asset": "sounds/sonar_p
                         "returnTimeTexts": [R(t, "Text") for t in time_texts], "soundSpeedSea": 1500,
                         "metresPerUnit": 100, "sonarAudio": R(ship, "AudioSource"),
                         "bgHighlightImage": R(sonar_on)}]
-bed_holder = O("SeaBedController")
 SB = NS + "SeaBedObjectsController"
-bed_holder["components"] = [{"type": SB, "objects": [R(o) for o in (wreck, submarine, shark, undersea)],
-                             "buttons": [R(b) for b in object_buttons], "ultrSoundDevice": R(transducer),
-                             "startUltraDPos": R(trans_up), "endUltraDPos": R(trans_down), "ultraSoundSpeed": 1.5,
-                             "seabedObjectPanelRect": R(chooser, "RectTransform"),
-                             "seabedObjectMessg": R(seabed_message, "RectTransform"), "boatFPanel": R(formula),
-                             "arrowPullButton": R(pull), "openAt": [-30, 100], "closedAt": [-30, 100]}]
+bed_holder = O("SeaBedController", [
+    {"type": SB, "objects": [R(o) for o in (wreck, submarine, shark, undersea)],
+     "buttons": [R(b) for b in object_buttons], "ultrSoundDevice": R(transducer), "startUltraDPos": R(trans_up),
+     "endUltraDPos": R(trans_down), "ultraSoundSpeed": 1.5, "seabedObjectPanelRect": R(chooser, "RectTransform"),
+     "seabedObjectMessg": R(seabed_message, "RectTransform"), "boatFPanel": R(formula),
+     "arrowPullButton": R(pull), "openAt": [-30, 100], "closedAt": [-30, 100]}])
 press(on(bed_holder, SB), (pull, "PullUpDownSeaBedObjectPanel"), (formula_b, "TimeCalculateFromulaEnable"),
       *zip(object_buttons, ("AddRemoveWreckBoat", "AddRemoveSubmarine", "AddRemoveShark", "AddRemiveMountains")))
 # The submarine is steered only where each of the sonar's views shows it whole, clear of the readings
@@ -477,15 +474,14 @@ sea["components"].append({"type": NS + "SeaMouseHover", "mouseOverPanel": R(sea_
                           "hoverBoxCollider": R(sea, "BoxCollider")})
 
 # The tour.
-guide = O("InstructionReflectionOfSoundData")
 T = NS + "InstructionReflectionOfSoundData"
-guide["components"] = [{"type": T, "instructionButton": R(tour_btn), "exitInstructionMode": R(exit_tour),
-                        "instructionImage": R(banner), "objectivePanel": R(objective),
-                        "objectivePanleTransform": R(objective, "RectTransform"),
-                        "postProcessHolder": R(post),
-                        "instructionModeProfile": {"name": "Instruction", "settings": {"vignette.intensity": 0.4,
-                                                                                       "colorGrading.saturation": -30}},
-                        **{f: R(h) for f, h in hints.items()}}]
+guide = O("InstructionReflectionOfSoundData", [
+    {"type": T, "instructionButton": R(tour_btn), "exitInstructionMode": R(exit_tour), "instructionImage": R(banner),
+     "objectivePanel": R(objective), "objectivePanleTransform": R(objective, "RectTransform"),
+     "postProcessHolder": R(post),
+     "instructionModeProfile": {"name": "Instruction", "settings": {"vignette.intensity": 0.4,
+                                                                    "colorGrading.saturation": -30}},
+     **{f: R(h) for f, h in hints.items()}}])
 press(on(guide, T), (tour_btn, "InstructionClick"), (exit_tour, "SceneLoadToReset"),
       (objective_next, "ObjectiveNextClick"),
       *[(hints[field]["children"][1], method) for field, _, _, method in HINTS if method])

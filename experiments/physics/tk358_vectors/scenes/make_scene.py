@@ -307,17 +307,17 @@ m_ropes = [rope("MLeftString", [find(m_left, "MLeftHolderHook"), m_edges["Left"]
            rope("MRightString", [find(m_right, "MRightHolderHook"), m_edges["Right"][0], m_edges["Right"][1], m_knot])]
 # The pencil lines on the board's paper along the strings from the knot, and the parallelogram they span.
 pencil = [rope("MPencil%d" % i, (), 0.004, PENCIL) for i in range(1, 6)]
-middle = O("MiddleApparatus", [], [m_knot, m_left, m_right] + [p for e in m_edges.values() for p in e] + m_ropes + pencil,
-           active=False, pos=APP_AT, scale=[APP_SCALE] * 3)
 m_manager = {"type": NS + "MiddleMassManager", "unknownMassObject": R(middle_mass), "leftWeights": [R(p) for p in m_left_pieces],
              "rightsWeights": [R(p) for p in m_right_pieces], "mass": MIDDLE_MASSES,
              "leftPulley": R(m_edges["Left"][1]), "rightPulley": R(m_edges["Right"][1]),
              "middleOffsetY": [2.9 + 0.12 * k for k in range(STEPS)], "rightObjectController": m_ctrl,
              "leftWeightHolder": R(m_left), "rightWeightHolder": R(m_right), "middleWeightHolder": R(m_knot)}
-middle["components"].append(m_manager)
-middle["components"].append({"type": NS + "ParalleloGram", "lines_1_to_5": [R(p, "LineRenderer") for p in pencil],
-                             "leftPulley": R(m_edges["Left"][1]), "middleWeight": R(m_knot),
-                             "rightPulley": R(m_edges["Right"][1]), "leftLength": 0.3, "rightLength": 0.3})
+middle = O("MiddleApparatus", [m_manager, {
+    "type": NS + "ParalleloGram", "lines_1_to_5": [R(p, "LineRenderer") for p in pencil],
+    "leftPulley": R(m_edges["Left"][1]), "middleWeight": R(m_knot), "rightPulley": R(m_edges["Right"][1]),
+    "leftLength": 0.3, "rightLength": 0.3}],
+    [m_knot, m_left, m_right] + [p for e in m_edges.values() for p in e] + m_ropes + pencil,
+    active=False, pos=APP_AT, scale=[APP_SCALE] * 3)
 
 # The unknown mass on the right string, the knot's hanger in the middle.
 r_edges = pulley_points("R")
@@ -332,16 +332,15 @@ right_mass, r_copy, r_ctrl = unknown_mass("RightUnknownMass", "Copper", COPPER, 
 r_right["children"].append(r_copy)
 r_ropes = [rope("RLeftString", [find(r_left, "RLeftHolderHook"), r_edges["Left"][0], r_edges["Left"][1], r_knot]),
            rope("RRightString", [find(r_right, "RRightHook"), r_edges["Right"][0], r_edges["Right"][1], r_knot])]
-right = O("RightApparatus", [], [r_knot, r_left, r_right] + [p for e in r_edges.values() for p in e]
-          + r_ropes, active=False, pos=APP_AT, scale=[APP_SCALE] * 3)
-right["components"].append({
+right = O("RightApparatus", [{
     "type": NS + "RightMassManager", "unknownMassObject": R(right_mass), "leftWeights": [R(p) for p in r_left_pieces],
     "middleWeights": [R(p) for p in r_knot_pieces], "mass": RIGHT_MASSES,
     "leftPulley": R(r_edges["Left"][1]), "rightPulley": R(r_edges["Right"][1]),
     "middleLeftOffsetX": [-0.9 + 0.15 * k for k in range(STEPS)],
     "middleOffsetY": [3.9 - 0.12 * k for k in range(STEPS)], "OffsetY": [1.4 + 0.12 * k for k in range(STEPS)],
     "leftObjectController": r_ctrl, "leftWeightHolder": R(r_left), "middleWeightHolder": R(r_knot),
-    "rightWeightHolder": R(r_right)})
+    "rightWeightHolder": R(r_right)}], [r_knot, r_left, r_right] + [p for e in r_edges.values() for p in e] + r_ropes,
+    active=False, pos=APP_AT, scale=[APP_SCALE] * 3)
 
 # The drawing board, and the parallelogram of the forces drawn on it to scale.
 draw_board = apparatus.group("DrawingBoard", (0, 0, 0), [
