@@ -383,7 +383,6 @@ concave_readings_bar = readings_bar_of("ConcaveReadingsBar", "Concave lens readi
 # Guided instructions: a start button per tab, one end button, and the card the cards show on.
 guide = tour.displayer("InstructionCard", ((0, -190), (600, 170), T, T), ((0, -10), (570, 100), T, T),
                        ((-16, 12), (140, 44), BR, BR), [0.1, 0.22, 0.4, 0.95])
-inst_managers = O("Instructions")
 GUIDE_AT = ((880, -20), (200, 64), TL, TL)
 guide_start = ui.button_at("GuidedButton", "Guide me", GUIDE_AT, [tab("InstructionClick")], size=22)
 guide_start_concave = ui.button_at("GuidedConcaveButton", "Guide me", GUIDE_AT, [tab("InstructionClickConcave")],
@@ -618,7 +617,7 @@ CONCAVE_CARDS = cards([
 ])
 convex_mgr = tour.manager("ConvexInstructions", guide, guide_start, guide_end, CONVEX_CARDS)
 concave_mgr = tour.manager("ConcaveInstructions", guide, guide_start_concave, guide_end, CONCAVE_CARDS)
-inst_managers["children"] = [convex_mgr, concave_mgr]
+inst_managers = O("Instructions", [], [convex_mgr, concave_mgr])
 manager["components"][0].update({"instMang": R(convex_mgr, "InstructionsManager"),
                                   "instMangConcave": R(concave_mgr, "InstructionsManager"),
                                   "instructionB": R(guide_start), "endInsB": R(guide_end),

@@ -720,14 +720,14 @@ def cards_bench():
     hover_panel = ui.note("WoodHover", "The wooden block: click it", ((0, -110), (420, 50), T, T))
     solid_panel_c = medium_panel("ClassicSolidPanel", [s_minus, strength, s_plus, *captions,
                                                        c_surface_name, c_opener, ready_b, slow_b,
-                                                       reset_b, hold, light_label, light_track],
+                                                       reset_b, hold, light_label, light_track, exit_cards],
                                  1640, True)
     a_slider = ui.rect(ui.slider("CardsAirSlider", 0, 2, whole=True), (90, 0), (200, 24), L, L)
     a_minus = ui.button_at("CardsAirMinus", "-", ((20, 0), (56, 56), L, L), size=30)
     a_plus = ui.button_at("CardsAirPlus", "+", ((304, 0), (56, 56), L, L), size=30)
     a_value = ui.text_at("CardsAirValue", "0%", ((370, 0), (110, 56), L, L), 28)
     a_drop = ui.button_at("CardsDrop", "Drop", ((-20, 0), (160, 70), RIGHT, RIGHT), size=28)
-    a_panel = medium_panel("ClassicAirPanel", [a_minus, a_slider, a_plus, a_value, a_drop], 700)
+    a_panel = medium_panel("ClassicAirPanel", [a_minus, a_slider, a_plus, a_value, a_drop, exit_cards_air], 700)
     card_buttons = [ui.button_at("_%dButton" % i, "Do it" if i in DOING_CARDS else "Next",
                                  ((0, 14), (160, 50), B, B), size=22)
                     for i in range(1, len(CARD_TEXTS) + 1)]
@@ -736,14 +736,14 @@ def cards_bench():
                  for i, (t, btn) in enumerate(zip(CARD_TEXTS, card_buttons), start=1)]
     cards_panel = O("_Instructions", [], card_objs[:10] + [card_objs[16]], ui=True, active=False)
     cards_panel_air = O("_InstructionsAir", [], card_objs[10:16], ui=True, active=False)
+    hold_info = ui.note("HoldInfo", "Hold the button down: the push arrow shows while you hold",
+                        size=20)
     c_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
     c_back = ui.button_at("BackToLab", "Back to the lab", ((24, -135), (220, 50), TL, TL),
                           [call(c_switch, NS + "SceneSwitch", "Open", "Friction")], size=20)
-    solid_panel_c["children"].append(exit_cards)
-    a_panel["children"].append(exit_cards_air)
     c_canvas = screens.canvas("Canvas", [title_c, c_back, solid_b, air_b, start_cards, solid_panel_c, c_list, a_panel, need, *resets,
                                          hover_panel, balloon_info, cards_panel, cards_panel_air,
-                                         text_obj], sorting=1)
+                                         text_obj, ui.at(hold_info, (0, -230), (700, 50), T, T)], sorting=1)
 
     # Components.
     desk_c, handler_c, air_c, frame_c, app_c, cards_c, helpers_c = (O("CardsDeskSurfaces"), O("CardsDrop"),
@@ -773,9 +773,6 @@ def cards_bench():
         bind(b, call(wood, MO, "OnClick", R(b, "Button")))
     helpers_c["components"] = [{"type": NS + "SliderValueIcnDec", "force": R(strength, "Slider")}]
     press(own.on(helpers_c, "SliderValueIcnDec"), (s_plus, "AireBarIncreasefun"), (s_minus, "AireBarDecreasefun"))
-    hold_info = ui.note("HoldInfo", "Hold the button down: the push arrow shows while you hold",
-                        size=20)
-    c_canvas["children"].append(ui.at(hold_info, (0, -230), (700, 50), T, T))
     hold["components"].append({"type": NS + "MouseOver", "imageText": R(hold_info)})
     hold["components"].append({"type": NS + "OnLongClickPressed", "requiredHoldTime": 0.4, "forceArrow": R(force_arrow),
                                "forceText": R(force_text), "currCountdownValue": 5})

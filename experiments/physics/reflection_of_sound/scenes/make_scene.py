@@ -129,15 +129,13 @@ hall_set = O("HallSet", [], [hall_floor, ceiling, stage, *walls.values(), singer
 sea = apparatus.block("Sea", (0, -6.3, 0), (60, 12.6, 30), SEA, comps=[{"type": "BoxCollider", "size": [1, 1, 1]}])
 bed = apparatus.block("SeaBed", (0, -12.7, 0), (60, 0.6, 30), SAND)
 hull_mesh = geometry.rounded_box((7, 1.4, 2.2), 0.5)
+radar = O("Radar", [], [apparatus.block("RadarBar", (0, 0, 0), (0.9, 0.12, 0.12), [0.2, 0.2, 0.22, 1])],
+          pos=(-1, 3.45, 0))
 ship = O("Ship", [{"type": "BoxCollider", "size": [7, 3.5, 2.2], "center": [0, 0.8, 0]}], [
     shaped("ShipHull", hull_mesh, "ship-hull", (0, 0, 0), HULL),
     apparatus.block("ShipDeck", (0, 0.75, 0), (6.6, 0.1, 2), [0.9, 0.9, 0.88, 1]),
     apparatus.block("ShipCabin", (-1, 1.5, 0), (2.4, 1.4, 1.6), [0.95, 0.95, 0.95, 1]),
-    apparatus.rod("ShipMast", (-1, 2.2, 0), (-1, 3.4, 0), 0.06, [0.3, 0.3, 0.3, 1]),
-], pos=(0, 0.2, 0))
-radar = O("Radar", [], [apparatus.block("RadarBar", (0, 0, 0), (0.9, 0.12, 0.12), [0.2, 0.2, 0.22, 1])],
-          pos=(-1, 3.45, 0))
-ship["children"].append(radar)
+    apparatus.rod("ShipMast", (-1, 2.2, 0), (-1, 3.4, 0), 0.06, [0.3, 0.3, 0.3, 1]), radar], pos=(0, 0.2, 0))
 transducer_body = apparatus.barrel("TransducerBody", (0, 0, 0), (0.5, 0.3, 0.5), [0.9, 0.75, 0.2, 1])
 transducer_body["components"].append({"type": "BoxCollider", "size": [1.6, 1.6, 1.6]})
 transducer = O("Transducer", [], [transducer_body,

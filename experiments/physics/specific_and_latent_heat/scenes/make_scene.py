@@ -74,24 +74,21 @@ bubble_sets = [O("Bubbles%d" % k, [], [apparatus.prop("First%d" % k, "sphere", (
 ice_markers = [O("IceFloor%d" % k, pos=(0, STAND[1] + 0.04 - 0.005 * k, 0)) for k in range(CUBES)]
 
 # The screen panels the beakers open.
-def amount_panel(name, caption, slider, slider_box, value, value_box, button):
-    """A beaker's panel: its caption over the amount's slider and value, its button at the foot."""
+def amount_panel(name, caption, slider, value, button, slider_box, value_box):
+    """A beaker's panel: its caption over the amount's slider (named `slider`) and value (its name and
+    first words), its button (name and caption) at the foot. Gives the panel, slider, value and button."""
+    s, v, b = ui.slider(slider, 1, CUBES, 1, whole=True), ui.text(*value, size=26), ui.button(*button, size=22)
     return ui.panel(name, [ui.rect(ui.text(name + "Caption", caption), *ui.top_strip(40, 8)),
-                           ui.at(slider, *slider_box, ui.C), ui.at(value, *value_box, ui.C),
-                           ui.at(button, (0, 12), (160, 50), ui.B)],
-                    active=False, where=((24, 120), (340, 170), ui.L, ui.L))
+                           ui.at(s, *slider_box, ui.C), ui.at(v, *value_box, ui.C), ui.at(b, (0, 12), (160, 50), ui.B)],
+                    active=False, where=((24, 120), (340, 170), ui.L, ui.L)), s, v, b
 
 
-ice_slider = ui.slider("IceCountSlider", 1, CUBES, 1, whole=True)
-ice_value = ui.text("IceCountValue", "1", size=26)
-add_ice = ui.button("AddIce", "Add ice", size=22)
-ice_panel = amount_panel("IcePanel", "How many ice cubes?", ice_slider, ((-40, -4), (220, 28)), ice_value,
-                         ((120, -4), (60, 40)), add_ice)
-water_slider = ui.slider("WaterAmountSlider", 1, CUBES, 1, whole=True)
-water_value = ui.text("WaterAmountValue", "100 ml", size=26)
-add_water = ui.button("AddWater", "Add water", size=22)
-water_panel = amount_panel("WaterPanel", "How much water?", water_slider, ((-50, -4), (200, 28)), water_value,
-                           ((110, -4), (100, 40)), add_water)
+ice_panel, ice_slider, ice_value, add_ice = amount_panel(
+    "IcePanel", "How many ice cubes?", "IceCountSlider", ("IceCountValue", "1"), ("AddIce", "Add ice"),
+    ((-40, -4), (220, 28)), ((120, -4), (60, 40)))
+water_panel, water_slider, water_value, add_water = amount_panel(
+    "WaterPanel", "How much water?", "WaterAmountSlider", ("WaterAmountValue", "100 ml"), ("AddWater", "Add water"),
+    ((-50, -4), (200, 28)), ((110, -4), (100, 40)))
 water_b, _, water_levels, water_steam = beaker("WaterBeaker", WATER_AT, water_panel, stand_marker, False, "WaterLevelW",
                                                "SteamW")
 ice_b, cubes, ice_levels, ice_steam = beaker("IceBeaker", ICE_AT, ice_panel, stand_marker, True, "WaterLevel", "Steam")

@@ -296,13 +296,12 @@ force_board = apparatus.group("ForceBoard", (0, 0, 0), board_parts)
 
 # The unknown mass at the knot, between the two hangers.
 m_edges = pulley_points("M")
-m_knot = O("MKnot", [], [apparatus.prop("MKnotRing", "sphere", (0, 0, 0), (0.1, 0.1, 0.1), BRASS)],
-           pos=(KNOT_MIDDLE[0], KNOT_MIDDLE[1], 0))
 m_left, m_left_pieces = apparatus.weight_hanger("MLeftHolder", (-HANG_X, 2.0, 0), STEPS - 1)
 m_right, m_right_pieces = apparatus.weight_hanger("MRightHolder", (HANG_X, 2.0, 0), STEPS - 1)
 middle_mass, m_copy, m_ctrl = unknown_mass("MiddleUnknownMass", "Iron", IRON, (-0.35, TABLE_TOP + 0.05, -0.12), KNOT_MIDDLE,
                                            (0, -1.1, 0), ("MakeOtherObjectsNonClickable", "MiddleSpaceNotAvailable"), "?")
-m_knot["children"].append(m_copy)
+m_knot = O("MKnot", [], [apparatus.prop("MKnotRing", "sphere", (0, 0, 0), (0.1, 0.1, 0.1), BRASS), m_copy],
+           pos=(KNOT_MIDDLE[0], KNOT_MIDDLE[1], 0))
 m_ropes = [rope("MLeftString", [find(m_left, "MLeftHolderHook"), m_edges["Left"][0], m_edges["Left"][1], m_knot]),
            rope("MRightString", [find(m_right, "MRightHolderHook"), m_edges["Right"][0], m_edges["Right"][1], m_knot])]
 # The pencil lines on the board's paper along the strings from the knot, and the parallelogram they span.
@@ -324,12 +323,11 @@ r_edges = pulley_points("R")
 r_knot, r_knot_pieces = apparatus.weight_hanger("RKnot", (KNOT_RIGHT[0], KNOT_RIGHT[1], 0), STEPS - 1, prefix="RMiddle")
 r_knot["children"].insert(0, apparatus.prop("RKnotRing", "sphere", (0, 0, 0), (0.1, 0.1, 0.1), BRASS))
 r_left, r_left_pieces = apparatus.weight_hanger("RLeftHolder", (-HANG_X, 2.0, 0), STEPS - 1)
-r_right = O("RRightHolder", [], [apparatus.prop("RRightHook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL)],
-            pos=(HANG_X, 2.4, 0))
 right_mass, r_copy, r_ctrl = unknown_mass("RightUnknownMass", "Copper", COPPER, (0.1, TABLE_TOP + 0.05, -0.12),
                                           (HANG_X, 2.4), (0, -0.9, 0),
                                           ("MakeSecondObjectNonClickable", "RightSpaceNotAvailable"), "?")
-r_right["children"].append(r_copy)
+r_right = O("RRightHolder", [], [apparatus.prop("RRightHook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL),
+                                 r_copy], pos=(HANG_X, 2.4, 0))
 r_ropes = [rope("RLeftString", [find(r_left, "RLeftHolderHook"), r_edges["Left"][0], r_edges["Left"][1], r_knot]),
            rope("RRightString", [find(r_right, "RRightHook"), r_edges["Right"][0], r_edges["Right"][1], r_knot])]
 right = O("RightApparatus", [{
