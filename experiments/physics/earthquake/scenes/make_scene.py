@@ -111,20 +111,19 @@ HYPO = [(-300.0, 60.0), (100.0, -60.0), (180.0, -150.0)]
 GROUND_TOP = GH / 2 * PX  # the canvas's middle is the ground's middle
 
 
-def marker(name, said, colour, pos, active):
+def marker(name, said, colour, pos, active, words_y):
+    """A mark on the cut face with its label `words_y` above (below, when negative) its middle."""
     dot = ui.at(O(name + "Dot", [{"type": "Image", "color": list(colour)}], ui=True), (0, 0), (36, 36), ui.C, ui.C)
-    words = ui.paint(ui.at(ui.text(name + "Text", said, size=40), (0, 54), (360, 60), ui.C, ui.C), ui.PANEL)
+    words = ui.paint(ui.at(ui.text(name + "Text", said, size=40), (0, words_y), (360, 60), ui.C, ui.C), ui.PANEL)
     o = O(name, [], [dot, words], ui=True, active=active, size=(40, 40))
     o["rect"] = {"anchoredPosition": list(pos), "sizeDelta": [40, 40]}
     return o
 
 
-hypo = marker("HypocentrePanel", "Hypocentre (focus)", [0.9, 0.1, 0.1, 1], HYPO[0], False)
-epi = marker("EpicentrePanel", "Epicentre", [1, 0.75, 0.1, 1], (HYPO[0][0], GROUND_TOP - 24), False)
 # Both labels under their marks: the epicentre's in the topsoil under the surface, where above the
 # ground it covered the town's damaged houses and flats; the hypocentre's under its mark, clear of it.
-epi["children"][1]["rect"]["anchoredPosition"] = [0, -70]
-hypo["children"][1]["rect"]["anchoredPosition"] = [0, -54]
+hypo = marker("HypocentrePanel", "Hypocentre (focus)", [0.9, 0.1, 0.1, 1], HYPO[0], False, -54)
+epi = marker("EpicentrePanel", "Epicentre", [1, 0.75, 0.1, 1], (HYPO[0][0], GROUND_TOP - 24), False, -70)
 face_canvas = O("CutFaceCanvas", [{"type": "Canvas", "renderMode": "WorldSpace"}], [hypo, epi], ui=True,
                 size=(GW * PX, GH * PX))
 face_canvas["transform"] = {"position": [0, -GH / 2, FACE_Z - 0.01], "scale": [1 / PX] * 3}

@@ -775,8 +775,7 @@ tour_holder["components"] = [own.comp(
     horseshoeTourPlace=[-0.75, -1.04, MAG_Z], barTourPlace=[-0.45, -1, -0.952], clothTourPlace=[1.3, -0.9, -1.0],
     redAsidePlace=[-0.6, -0.9, -1.0], **look_fields)]
 
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(tab, [guidance.step(n, h) for n, h in steps])
-                                           for tab, steps in STEPS.items()])
+help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(tab, steps) for tab, steps in STEPS.items()])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 6, -2), rot=(50, -30, 0)), room, center_table, push_pull,
                      set_push_pull, close_up, impact, set_impact, magnetic, set_magnetic, set_power, electrostatic, set_electrostatic, gravitation,

@@ -731,7 +731,7 @@ screen_of(ac, [ac_inference, ac_reset, click_here, turn_off, green_light])
 timer["children"].append(ui.canvas("ClockScreen", [clock]))
 tour_canvas = ui.canvas("TourCanvas", [tour_card], sorting=8)
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-24, -100), (480, 120), TR, TR), tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-24, -100), (480, 120), TR, TR))
 
 scene = {"objects": [camera.main(pos=(0.02, 0.5, -0.72), rot=(30, 0, 0), fov=50),
                      camera.sun(), table, activities, frame, bar, tour_script, timer, screen, tour_canvas,

@@ -592,8 +592,7 @@ BINDS += [(hints[h]["children"][1], GUIDE, m) for h, _, m in HINTS if m]
 for b, comp, method in BINDS:
     bind(b, call(frame, NS + comp, method))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((20, 100), (600, 110), ui.BL, ui.BL),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((20, 100), (600, 110), ui.BL, ui.BL))
 
 scene = {"objects": [main_camera, camera.sun(), bench, poses_holder, frame, screen, help_canvas,
                      screens.event_system()]}

@@ -413,7 +413,7 @@ manager["components"].append({
     "myNormalToggle": R(normals, "Toggle"), "moveLaser": R(height, "Slider"), "backButton": R(close_btn),
     "variableParentBG": R(variable_bg)})
 
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Prism", STEPS)])
+help_canvas = guidance.one_tab(PLAN, "Prism", STEPS)
 # The refraction video opens the bench under the game plan: its Start gives the video from its start.
 find(help_canvas, "GamePlan/GamePlanBox/CloseGamePlan")["components"][1]["onClick"].append(
     call(manager, GM, "GamePlanClosed"))

@@ -146,10 +146,9 @@ def unknown_mass(name, metal, color, bench_at, holder_at, hang_at, events, label
         state("Hang", 1.5, [(0.05, events[0]), (1.5, events[1])], lift + [show(name + "String", (0, False), (1.5, True))])]}]}
     copy = O(name + "Hanging", [{"type": "Animator", "runtimeAnimatorController": copy_ctrl, "enabled": False},
                                 {"type": NS + "AnimationEventManager"}],
-             [apparatus.group(name + "Scaled", (0, 0, 0), [body(name + "CopyBody"),
-                                                           labels.ink(name + "CopyMark", label, (0, 0, -0.0405), 0.01, color=ui.WHITE)]),
-              strand], pos=knot_to_bench, active=False)
-    find(copy, name + "Scaled")["transform"]["scale"] = [s, s, s]
+             [apparatus.group(name + "Scaled", (0, 0, 0), [
+                 body(name + "CopyBody"), labels.ink(name + "CopyMark", label, (0, 0, -0.0405), 0.01, color=ui.WHITE)],
+                 scale=(s, s, s)), strand], pos=knot_to_bench, active=False)
     lying["components"][0]["childObject"] = R(copy)
     lying["components"][0]["animator_"] = R(copy, "Animator")
     return lying, copy, copy_ctrl
@@ -213,9 +212,10 @@ message = ui.notice("MessagePanel", "These loads cannot balance the unknown mass
 
 measure_button = ui.button_at("MeasureButton", "Measure", ((0, 0), (180, 50), ui.TL, ui.TL), size=22,
                               locked=ui.LOCKED_GREY)
-formula_button = ui.button_at("FormulaButton", "Formula", ((196, 0), (180, 50), ui.TL, ui.TL), size=22,
+# The two buttons sit in the quiz panel's top row.
+formula_button = ui.button_at("FormulaButton", "Formula", ((212, -12), (180, 50), ui.TL, ui.TL), size=22,
                               locked=ui.LOCKED_GREY)
-measure_holder = ui.group("MeasureButtonObject", [measure_button], ((0, -12), (180, 50), ui.TL, ui.TL), active=False)
+measure_holder = ui.group("MeasureButtonObject", [measure_button], ((16, -12), (180, 50), ui.TL, ui.TL), active=False)
 answer_field = ui.field_at("AnswerField", ((190, 72), (160, 46), ui.BL, ui.BL), color=ui.LIGHT_FACE)
 submit_b = ui.button_at("SubmitButton", "Submit", ((390, 72), (150, 46), ui.BL, ui.BL), size=22, locked=ui.LOCKED_GREY)
 # The verdicts, one at a time along the quiz panel's foot, green when right and red when not.
@@ -234,9 +234,6 @@ quiz = ui.panel("QuizPanel", [ui.text_at("QuizCaption", "Unknown mass:", ((16, 7
                               ui.text_at("QuizUnit", "g", ((356, 72), (24, 46), ui.BL, ui.BL), 22),
                               answer_field, submit_b] + verdicts + [measure_holder, formula_button], active=False,
                 where=((24, 24), (560, 200), ui.BL, ui.BL))
-# The two buttons sit in the quiz panel's top row.
-formula_button["rect"]["anchoredPosition"] = [212, -12]
-measure_holder["rect"]["anchoredPosition"] = [16, -12]
 
 tool_buttons = [ui.button_at("ShowScaleButton", "", ((16, 60), (190, 46), ui.BL, ui.BL), size=20),
                 ui.button_at("ShowProtractorButton", "", ((16, 8), (190, 46), ui.BL, ui.BL), size=20)]
@@ -413,8 +410,7 @@ STEP_TEXTS = [
     ("Answer", "Type the unknown mass in grams and press Submit.")]
 # The hint low in the middle, on the bench between the load sliders and the drawing board: at the
 # top's middle it lay over the right pulley once the view came close to the board.
-help_canvas = guidance.windows(PLAN, hint_rect=((0, 30), (660, 90), ui.B, ui.B),
-                               tabs=[guidance.tab(TITLE, STEP_TEXTS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEP_TEXTS, hint_rect=((0, 30), (660, 90), ui.B, ui.B))
 
 lab = O("VectorLab", [])
 VUI, UIM = NS + "VectorUIManager", NS + "UIManager"
