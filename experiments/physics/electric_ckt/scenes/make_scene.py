@@ -198,7 +198,8 @@ def bulb_and_cell():
     order = ("Red", "Black", "Blue", "Yellow")
     c.update(cutterPanel=R(cutter_panel), cutterAnim=R(cutter, "Animator"), cutterBoxCol=R(cutter, "BoxCollider"),
              wires=[R(wires[k][0]) for k in order], wiresResetPos=[R(r) for r in rests])
-    for key, colour in zip(("red", "black", "green", "yellow"), order):
+    keyed = list(zip(("red", "black", "green", "yellow"), order))  # the lab's names of the wires' colours
+    for key, colour in keyed:
         c[key + "InsuObject"] = [R(p) for p in wires[colour][1]]
         c[key + "InsuResetPos"] = [R(p) for p in wires[colour][2]]
         c[key + "InsuChangePos"] = [R(p) for p in fallen[colour]]
@@ -215,17 +216,14 @@ def bulb_and_cell():
     kids = ([holder, cell] + signs + clips + [w[0] for w in wires.values()] + [w[5] for w in wires.values()] +
             places + rests + infos + [o for v in fallen.values() for o in v] + [plus, minus] + arrows +
             [loop, cutter, cutter_rest, cutter_panel, bulb_labels])
-    group = apparatus.group("BulbAndCell", (0, TOP, 0), kids)
-    bb = {"type": NS + "BulbAndBattery", "redDotB": R(wires["Red"][3]), "blackDotB": R(wires["Black"][3]),
-          "greenDotB": R(wires["Blue"][3]), "yellowDotB": R(wires["Yellow"][3]), "batteryPositiveB": R(plus),
-          "batteryNegativeB": R(minus), "resetWireB": R(reset_wires), "redSphere": R(wires["Red"][4]),
-          "yellowSphere": R(wires["Yellow"][4]), "greenSphere": R(wires["Blue"][4]),
-          "blackSphere": R(wires["Black"][4]), "bulbGlassGlow": R(glow), "cktArrowP": R(loop),
-          "cktArrows": [R(a) for a in arrows], "cutterObj": R(cutter), "cutterResetPos": R(cutter_rest),
-          "blackWAnim": R(wires["Black"][0], "Animator"), "redWAnim": R(wires["Red"][0], "Animator"),
-          "yellowAnim": R(wires["Yellow"][0], "Animator"), "blueAnim": R(wires["Blue"][0], "Animator"),
-          "bulbLight": R(light, "Light")}
-    group["components"].append(bb)
+    group = apparatus.group("BulbAndCell", (0, TOP, 0), kids, comps=[{
+        "type": NS + "BulbAndBattery", "batteryPositiveB": R(plus), "batteryNegativeB": R(minus),
+        "resetWireB": R(reset_wires), "bulbGlassGlow": R(glow), "cktArrowP": R(loop),
+        "cktArrows": [R(a) for a in arrows], "cutterObj": R(cutter), "cutterResetPos": R(cutter_rest),
+        "bulbLight": R(light, "Light"),
+        "blackWAnim": R(wires["Black"][0], "Animator"), "redWAnim": R(wires["Red"][0], "Animator"),
+        "yellowAnim": R(wires["Yellow"][0], "Animator"), "blueAnim": R(wires["Blue"][0], "Animator"),
+        **{key + "DotB": R(wires[c][3]) for key, c in keyed}, **{key + "Sphere": R(wires[c][4]) for key, c in keyed}}])
     for dot, method in ((wires["Red"][3], "RedDotClick"), (wires["Black"][3], "BlackDotClick"),
                         (wires["Blue"][3], "GreenDotClick"), (wires["Yellow"][3], "YellowDotClick"),
                         (plus, "BatteryPositiveClick"), (minus, "BatteryNegativeClick")):

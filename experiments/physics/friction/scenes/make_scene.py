@@ -222,8 +222,7 @@ post = O("PostProcessing", [{"type": "PostProcessVolume"}])
 # the tour's at the top, the views and the zoom down the right edge, each medium's controls in one
 # panel along the bottom, each hint over the control it asks for.
 uim, media, guide, views_holder = O("UIManager"), O("MediumSelection"), O("GuidedTour"), O("CameraViews")
-solid_ctl, values_obj, desk_ctl, drop_obj, air_obj = O("SolidMedium"), O("ForceReadout"), O("DeskSurfaces"), \
-    O("DropBench"), O("AirAmount")
+desk_ctl = O("DeskSurfaces")
 BOTTOM_ROW = 150
 INSTRUCTIONS = "InstructionDataScriptFriction"
 
@@ -399,14 +398,14 @@ def surface_handler(holder, desk_, name_text, opener_, list_, buttons, prefix, a
 
 surface_handler(desk_ctl, desk, surface_name, opener, surface_list, surface_buttons, "Desk",
                 lambda n: n.replace(" ", ""), dropArrowButton=R(opener, "Button"))
-values_obj["components"] = [{"type": NS + "GetValues", "forceValue": R(force_level, "Text"),
-                             "sliderForApplyForce": R(force_slider, "Slider"), "Surfaces": R(surface_list),
-                             "ArrowC": R(opener, "Button"), "Arrow": R(opener, "Button")}]
+values_obj = O("ForceReadout", [{"type": NS + "GetValues", "forceValue": R(force_level, "Text"),
+                                  "sliderForApplyForce": R(force_slider, "Slider"), "Surfaces": R(surface_list),
+                                  "ArrowC": R(opener, "Button"), "Arrow": R(opener, "Button")}])
 bind(opener, c(values_obj, "GetValues", "SelectSUrfaces"))
-solid_ctl["components"] = [{"type": NS + "SolidMediumController", "forceSlider": R(force_slider, "Slider"),
-                            "forceIncreaseButton": R(force_plus, "Button"),
-                            "forceDecreaseButton": R(force_minus, "Button"), "forceSetMessage": R(force_msg),
-                            "boxSetMessage": R(box_msg), "forceValue": R(force_caption, "Text")}]
+solid_ctl = O("SolidMedium", [{"type": NS + "SolidMediumController", "forceSlider": R(force_slider, "Slider"),
+                                "forceIncreaseButton": R(force_plus, "Button"),
+                                "forceDecreaseButton": R(force_minus, "Button"), "forceSetMessage": R(force_msg),
+                                "boxSetMessage": R(box_msg), "forceValue": R(force_caption, "Text")}])
 force_slider["components"][0]["onValueChanged"] = [c(solid_ctl, "SolidMediumController", "ChangeForceSlider", 0)]
 press(own.on(solid_ctl, "SolidMediumController"), (force_plus, "IncreaseForce"), (force_minus, "DecreaseForce"))
 hand_rig["components"].append({"type": NS + "HandMove", "handObject": R(hand_rig), "handAnim": R(hand_rig, "Animator"),
@@ -415,7 +414,7 @@ press(own.on(hand_rig, "HandMove"), (push, "HandPush"), (slow, "SlowMotionPlay")
 push["components"].append({"type": NS + "UIMouseHover", "hoverInfo": R(push_ready)})
 
 G = NS + "GravitationalHandler"
-drop_obj["components"] = [{
+drop_obj = O("DropBench", [{
     "type": G, "assumptionPanel": R(assumptions), "timerValue": R(stopwatch, "Text"),
     "weightArrowBlue": R(weight_arrow), "airFrictionArrowRed": R(air_arrow), "airFrictionText": R(air_arrow_caption),
     "assumptionButton": R(assumption_b, "Button"), "_feather": R(feather), "_ball": R(ball),
@@ -423,11 +422,11 @@ drop_obj["components"] = [{
     "breakpoint": R(breakpoint_mark), "airBarSlider": R(air_slider, "Slider"),
     "increaseAirButton": R(air_plus, "Button"), "decreaseAirButton": R(air_minus, "Button"),
     "playPauseButton": R(play_b), "pauseButton": R(pause_b), "slowMotionButton": R(slow_drop, "Button"),
-    "fallButton": R(drop_b, "Button"), "fetherWithBall": R(together), "fetherWithouthBall": R(apart)}]
+    "fallButton": R(drop_b, "Button"), "fetherWithBall": R(together), "fetherWithouthBall": R(apart)}])
 press(on(drop_obj, G), (drop_b, "PlayPause"), (play_b, "PlayPause"), (pause_b, "PauseScene"),
       (slow_drop, "PlaySlowMotion"), (assumption_b, "AssumptionClick"))
-air_obj["components"] = [{"type": NS + "VaccumeAir", "airRemoveSlider": R(air_slider, "Slider"),
-                          "ForceValue0": R(air_value, "Text")}]
+air_obj = O("AirAmount", [{"type": NS + "VaccumeAir", "airRemoveSlider": R(air_slider, "Slider"),
+                            "ForceValue0": R(air_value, "Text")}])
 press(own.on(air_obj, "VaccumeAir"), (air_plus, "AireBarIncreasefun"), (air_minus, "AireBarDecreasefun"))
 air_slider["components"].append({"type": NS + "AirMouseHover", "hoverUI": R(air_hover)})
 
@@ -746,9 +745,7 @@ def cards_bench():
                                          text_obj, ui.at(hold_info, (0, -230), (700, 50), T, T)], sorting=1)
 
     # Components.
-    desk_c, handler_c, air_c, frame_c, app_c, cards_c, helpers_c = (O("CardsDeskSurfaces"), O("CardsDrop"),
-                                                                    O("CardsAir"), O("CardsFrame"), O("AppConfig"),
-                                                                    O("InstructionCards"), O("CardsHelpers"))
+    desk_c = O("CardsDeskSurfaces")
     surface_handler(desk_c, c_desk, c_surface_name, c_opener, c_list, c_surface_buttons, "CardsDesk",
                     lambda n: n if n != "Smooth" else "smooth")
     bind(c_opener, set_active(c_list, True))
@@ -771,7 +768,7 @@ def cards_bench():
     c_glass["components"].append({"type": NS + "DisplayUiA", "myString": "The glass chamber", "fadeTime": 8})
     for b in (reset_b, ready_b, slow_b):
         bind(b, call(wood, MO, "OnClick", R(b, "Button")))
-    helpers_c["components"] = [{"type": NS + "SliderValueIcnDec", "force": R(strength, "Slider")}]
+    helpers_c = O("CardsHelpers", [{"type": NS + "SliderValueIcnDec", "force": R(strength, "Slider")}])
     press(own.on(helpers_c, "SliderValueIcnDec"), (s_plus, "AireBarIncreasefun"), (s_minus, "AireBarDecreasefun"))
     hold["components"].append({"type": NS + "MouseOver", "imageText": R(hold_info)})
     hold["components"].append({"type": NS + "OnLongClickPressed", "requiredHoldTime": 0.4, "forceArrow": R(force_arrow),
@@ -784,24 +781,24 @@ def cards_bench():
         "onIcon": R(light_track["children"][1], "CanvasGroup"), "offIcon": R(light_track["children"][2], "CanvasGroup"),
         "speed": 1, "SpotLight": R(spot), "DustParticles": R(dust)})
     bind(light_track, call(light_track, NS + "ToggleController", "Switching"))
-    handler_c["components"] = [{
+    handler_c = O("CardsDrop", [{
         "type": NS + "GravitationalHandler", "_feather": R(c_feather), "_ball": R(c_ball),
         "_ball_rigidbody": R(c_ball, "Rigidbody"), "_feather_rigidbody": R(c_feather, "Rigidbody"),
         "airBarSlider": R(a_slider, "Slider"), "increaseAirButton": R(a_plus, "Button"),
-        "decreaseAirButton": R(a_minus, "Button"), "fallButton": R(a_drop, "Button"), "playPauseButton": R(a_drop)}]
+        "decreaseAirButton": R(a_minus, "Button"), "fallButton": R(a_drop, "Button"), "playPauseButton": R(a_drop)}])
     bind(a_drop, call(handler_c, NS + "GravitationalHandler", "PlayPause"))
-    air_c["components"] = [{"type": NS + "VaccumeAir", "airRemoveSlider": R(a_slider, "Slider"),
-                            "ForceValue0": R(a_value, "Text")}]
+    air_c = O("CardsAir", [{"type": NS + "VaccumeAir", "airRemoveSlider": R(a_slider, "Slider"),
+                            "ForceValue0": R(a_value, "Text")}])
     press(own.on(air_c, "VaccumeAir"), (a_plus, "AireBarIncreasefun"), (a_minus, "AireBarDecreasefun"))
-    frame_c["components"] = [{"type": NS + "UIManager", "ExitInstructionMode": R(exit_cards),
-                              "ExitInstructionModeAir": R(exit_cards_air), "Slider": R(strength, "Slider")}]
-    app_c["components"] = [{"type": NS + "AppConfig", "air": R(c_air), "solid": R(c_solid),
-                            "complitePlayerControler": R(c_cam, NS + "ComplitePlayerControler")}]
+    frame_c = O("CardsFrame", [{"type": NS + "UIManager", "ExitInstructionMode": R(exit_cards),
+                                "ExitInstructionModeAir": R(exit_cards_air), "Slider": R(strength, "Slider")}])
+    app_c = O("AppConfig", [{"type": NS + "AppConfig", "air": R(c_air), "solid": R(c_solid),
+                             "complitePlayerControler": R(c_cam, NS + "ComplitePlayerControler")}])
     for b in (air_b, solid_b):
         bind(b, call(app_c, NS + "AppConfig", "OnClick", R(b, "Button")),
              set_active(a_panel, b is air_b), set_active(solid_panel_c, b is solid_b))
     IC = NS + "InstructionsController"
-    cards_c["components"] = [{
+    cards_c = O("InstructionCards", [{
         "type": IC, "appConfig": R(app_c, NS + "AppConfig"), "uIManager": R(frame_c, NS + "UIManager"),
         "moveObject": R(wood, MO), "gravitationalHandler": R(handler_c, NS + "GravitationalHandler"),
         "sliderValueIcnDec": R(helpers_c, NS + "SliderValueIcnDec"), "air": R(air_b, "Button"),
@@ -810,7 +807,7 @@ def cards_bench():
         "TenKg1": R(boxes[0], "BoxCollider"), "FiftyKg1": R(boxes[1], "BoxCollider"),
         "HundredKg1": R(boxes[2], "BoxCollider"), "_Instructions": R(cards_panel), "_InstructionsAir": R(cards_panel_air),
         "cards": [R(c) for c in card_objs], "cardButtons": [R(b, "Button") for b in card_buttons],
-        "frictionHandler": R(desk_c, F)}]
+        "frictionHandler": R(desk_c, F)}])
     for b in card_buttons:
         bind(b, call(cards_c, IC, "OnClick", R(b, "Button")))
     # The cards start on the first one; on the air cards the air's panel shows too.
