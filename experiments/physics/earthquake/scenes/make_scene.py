@@ -340,9 +340,8 @@ bind(layer_buttons[2], call(earth, NS + "EarthLayerMove", "CrustMove"))
 frame = O("UIManager", [{"type": NS + "UIManager", "earthLayers": R(earth_layers), "cityScene": R(city),
                          "mainCam": R(main_cam), "cityCam": R(city_cam), "cameraButtons": R(view_panel),
                          "earthquakeButtons": R(quake_container), "resetButton": R(reset_holder),
-                         "lightIntensityButton": R(quake_buttons[0], "Button"),
-                         "mediumIntensityButton": R(quake_buttons[1], "Button"),
-                         "highIntensityButton": R(quake_buttons[2], "Button"),
+                         **{f: R(b, "Button") for f, b in zip(("lightIntensityButton", "mediumIntensityButton",
+                                                               "highIntensityButton"), quake_buttons)},
                          "resetEarthquakebutton": R(reset_quake, "Button"), "resetSceneB": R(reset_scene, "Button"),
                          "skyBoxMaterial": {"colors": {"_Color": [0.55, 0.75, 0.95, 1]}}}])
 press(on(frame, NS + "UIManager"), (land_button, "LandClick"), (reset_quake, "Reset"),

@@ -35,11 +35,8 @@ box = apparatus.box_collider
 def stand(name, x, kids, comps=(), active=True, tag=None, rod=(0.1, 0.07), pos=None, parts=None):
     """A bench saddle with a rod (its middle's height and half length): what every bench piece stands
     on, at `x` on the bench (or at `pos`); its saddle and rod named after `parts` (or it)."""
-    o = apparatus.saddle_stand(name, pos or (x, BENCH_Y, 0), kids, (0.06, 0.03, 0.1), (0.012,) + rod, comps, active,
-                               parts)
-    if tag:
-        o["tag"] = tag
-    return o
+    return apparatus.saddle_stand(name, pos or (x, BENCH_Y, 0), kids, (0.06, 0.03, 0.1), (0.012,) + rod, comps,
+                                  active, parts, tag=tag)
 
 
 # The bench: a rail on the table with its metre scale (a tick every 5 cm, longer every 10 cm).

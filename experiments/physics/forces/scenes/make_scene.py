@@ -465,10 +465,9 @@ view_plate = ui.panel("CameraViewPlate", [], ui.PANEL, True, VIEW_CAPTION_AT)
 zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60, calls=[u("OnSliderChangeValues")]),
                (-30, 130), (360, 30), BR, BR)
 zoom_label = ui.notice("ZoomLabel", "Zoom", ((-30, 172), (360, 44), BR, BR), (8, 4), 24)
-zoom_minus = ui.button_at("BtnMinus", "-", ((-230, 40), (160, 64), BR, BR), size=34, color=ui.NAVY)
-zoom_plus = ui.button_at("BtnPlus", "+", ((-30, 40), (160, 64), BR, BR), size=34, color=ui.NAVY)
-bind(zoom_minus, u("OnCameraInOut", R(zoom_minus, "Button")))
-bind(zoom_plus, u("OnCameraInOut", R(zoom_plus, "Button")))
+zoom_minus, zoom_plus = [bind(b, u("OnCameraInOut", R(b, "Button"))) for b in (
+    ui.button_at("BtnMinus", "-", ((-230, 40), (160, 64), BR, BR), size=34, color=ui.NAVY),
+    ui.button_at("BtnPlus", "+", ((-30, 40), (160, 64), BR, BR), size=34, color=ui.NAVY))]
 play_pause = ui.button_at("PlayPause", "Pause", ((-120, 40), (220, 64), B, B), calls=[u("PlayPause")])
 reset = ui.button_at("BtnReset", "Reset", ((120, 40), (220, 64), B, B), calls=[u("Reset")], color=ui.RESET_RED)
 
@@ -505,12 +504,10 @@ pp_panel = ui.group("PanelForPushAndPull", [pp_box, error])  # what the push-and
 # a canvas of its own that shows with the bar magnets.
 m1 = O("Magnet_1Handler")
 em = own.on(HORSESHOE, "ElectroMagnet")
-power_tab = ui.button_at("PowerOfMagnet", "Power of a magnet", ((16, -66), (206, 64), TL, TL),
-                         color=[43 / 255, 43 / 255, 43 / 255, 1])
-repulsion_tab = ui.button_at("RepulsionAndAttraction", "Attraction and repulsion",
-                             ((-16, -66), (206, 64), TR, TR), color=BLACK)
-for b in (power_tab, repulsion_tab):
-    bind(b, own.call(m1, "Magnet_1Handler", "OnClick", R(b, "Button")))
+power_tab, repulsion_tab = [bind(b, own.call(m1, "Magnet_1Handler", "OnClick", R(b, "Button"))) for b in (
+    ui.button_at("PowerOfMagnet", "Power of a magnet", ((16, -66), (206, 64), TL, TL),
+                 color=[43 / 255, 43 / 255, 43 / 255, 1]),
+    ui.button_at("RepulsionAndAttraction", "Attraction and repulsion", ((-16, -66), (206, 64), TR, TR), color=BLACK))]
 SIZE, CHOSEN = [0, 112 / 255, 92 / 255, 1], [0, 70 / 255, 57 / 255, 1]
 sizes = {n: ui.button_at(n, c, ((x, -50), (132, 60), a, a), color=CHOSEN if n == "small" else SIZE)
          for n, c, x, a in (("small", "Small", 16, TL), ("medium", "Medium", 0, T),
@@ -595,10 +592,9 @@ for name, said, buttons in (
 board_kids.append(drag_layer)  # last: a dragged card travels over everything
 board = ui.panel("QuizBoard", board_kids, [0.97, 0.97, 0.95, 0.98],
                  where=((40, -130), (1380, 760), TL, TL))
-inv = own.comp("Inventory", slots=R(areas["ContactSlots"]), slots_noncontact=R(areas["NonContactSlots"]),
-               **{n: R(next(o for o in board_kids if o["name"] == n)) for n in
-                  ("Dialogbox", "DialogboxCorrect", "DialogboxCorrect1", "Dialogboxanswer")})
-board["components"].append(inv)
+board["components"].append(own.comp("Inventory", slots=R(areas["ContactSlots"]),
+                                    slots_noncontact=R(areas["NonContactSlots"]),
+                                    **{n: R(next(o for o in board_kids if o["name"] == n)) for n in dialogs}))
 qcall = lambda method: call(board, NS + "Inventory", method)  # noqa: E731
 bind(submit, qcall("Button_submit"))
 for name, pairs in dialogs.items():
@@ -754,11 +750,10 @@ for n, said, caption in CARDS:
                                ui.YELLOW, False, ((30, 40), (470, 236), BL, BL)))
 tour_cards.append(ui.notice("_can_9", "The weights on the table: 100 kg, 50 kg and 10 kg", ((0, -100), (700, 56), T, T),
                             (12, 6), 24, ui.YELLOW, active=False))
-start_button = ui.button_at("1", "Guided tour", ((-30, -20), (250, 60), TR, TR), color=ui.NAVY)
-bind(start_button, tc("OnClick", R(start_button, "Button")))
+start_button, skip_button = [bind(b, tc("OnClick", R(b, "Button"))) for b in (
+    ui.button_at("1", "Guided tour", ((-30, -20), (250, 60), TR, TR), color=ui.NAVY),
+    ui.button_at("2", "Exit tour", ((-30, -20), (250, 60), TR, TR), color=ui.RESET_RED))]
 start_card = ui.group("_1", [start_button])
-skip_button = ui.button_at("2", "Exit tour", ((-30, -20), (250, 60), TR, TR), color=ui.RESET_RED)
-bind(skip_button, tc("OnClick", R(skip_button, "Button")))
 # The exit stands over the start while the tour runs: the tour restarts only from its own card.
 instructions = ui.group("_Instructions", [ui.group("_2", [skip_button])] + tour_cards, active=False)
 tour_canvas = screens.canvas("TourCanvas", [start_card, instructions], sorting=3)

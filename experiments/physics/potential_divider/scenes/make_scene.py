@@ -125,9 +125,8 @@ class Board:
         leads = [lead("BatteryBlackLead", "BlackWire", (0, 0.07, -0.09), BLACK),
                  lead("BatteryRedLead", "RedWire", (0, 0.07, 0.09), RED)]
         click = button("BatteryClick", (x - 0.19, mid), [])
-        b = apparatus.group("Battery", (x, BOARD_TOP, mid), models + [tag, tag_post] + leads, comps=[
+        b = apparatus.group("Battery", (x, BOARD_TOP, mid), models + [tag, tag_post] + leads, tag="Battery", comps=[
             {"type": "BoxCollider", "size": [0.14, 0.12, 0.24], "center": [0, 0.06, 0]}])
-        b["tag"] = "Battery"
         b["components"].append({
             "type": NS + "Battery", "batteryUI": R(label, "TextMesh"),
             "batteryDefaultTexture": [list(c["components"][0]["material"]["colors"]["_Color"]) for c in renderers],
@@ -164,9 +163,8 @@ class Board:
         card = name_card("R%dLabel" % k, "R%d" % k, (0.0, 0.08, 0.08 * side) if along_x else (0.12 * side, 0.08, 0.0),
                          WIRE_Y - BOARD_TOP + 0.08, "10\u03A9")
         value = card["children"][1]["children"][2]
-        res = apparatus.group("Resistor%d" % k, (cx, WIRE_Y, cz), [body] + ends, comps=[
+        res = apparatus.group("Resistor%d" % k, (cx, WIRE_Y, cz), [body] + ends, tag="Resistor", comps=[
             {"type": "BoxCollider", "size": [0.13, 0.06, 0.06] if along_x else [0.06, 0.06, 0.13]}])
-        res["tag"] = "Resistor"
         # The wire that takes the resistor's place at 0 ohm, and the resistor's own legs.
         short = wire("R%dWire" % k, [a, b], active=False)
         out = apparatus.group("R%dOut" % k, (0, 0, 0), list(legs))
