@@ -67,8 +67,7 @@ crust = apparatus.prop("Crust", "sphere", (0, 0, 0), (0, 0, 0), OCEAN)
 crust["children"] = continents  # drawn on the crust's surface, in its unit sphere
 crust_anim = Anim("CrustForming", [], [St("Forming", 2.5, events=[(2.5, "CrustMoved")],
                                           curves=[scale("Crust", (0, (0, 0, 0)), (2.5, (2 * CRUST,) * 3))])],
-                  [], default="Forming")
-crust_anim["enabled"] = False
+                  [], default="Forming", enabled=False)
 # The ripple over the finished earth: one puff of small sparks spreading over its top for a second.
 # Left to the emitter's defaults it sent metre-wide balls rising for ever from the globe over the
 # title and the layer's card.

@@ -132,13 +132,11 @@ hand_mesh = apparatus.hand_in_capsule((1.2, 2.0, 1.2), curl=0.1)
 hand = apparatus.prop("Hand", hand_mesh, (PUSH_FACE - 2.1, 1.1, 0.5), (1.2, 2.0, 1.2), SKIN, (0, 180, 90))
 # The arm reaches down from above, clear of the crates still on the rack.
 sleeve = apparatus.rod("Sleeve", (PUSH_FACE - 5.0, 1.1, 0.5), (PUSH_FACE - 5.6, 4.8, 0.5), 0.45, SLEEVE)
-hand_rig = apparatus.group("PushingHand", (0, 0, 0), [hand, sleeve])
-hand_rig["components"] = [Anim("Push", [], [St("Idle", 0.1), St("Push", 0.5, curves=[
-    move("", (0, (0, 0, 0)), (0.12, (0.5, 0, 0)), (0.5, (0, 0, 0)))])], [When("Idle", "Push", "HandMove"),
-                                                                       After("Push", "Idle")])]
-hand_rig["components"][0]["runtimeAnimatorController"]["parameters"] = [{"name": "HandMove", "type": "Trigger"}]
-hand_rig["components"].append({"type": "CapsuleCollider", "radius": 0.8, "height": 6, "direction": 0,
-                               "center": [PUSH_FACE - 3.4, 1.3, 0.5]})
+hand_rig = apparatus.group("PushingHand", (0, 0, 0), [hand, sleeve], comps=[
+    Anim("Push", [], [St("Idle", 0.1), St("Push", 0.5, curves=[
+        move("", (0, (0, 0, 0)), (0.12, (0.5, 0, 0)), (0.5, (0, 0, 0)))])],
+         [When("Idle", "Push", "HandMove"), After("Push", "Idle")], triggers=["HandMove"]),
+    {"type": "CapsuleCollider", "radius": 0.8, "height": 6, "direction": 0, "center": [PUSH_FACE - 3.4, 1.3, 0.5]}])
 solid_object = O("SolidObject", [], [floor, desk, *legs, rack, wall, desk_trig, table_end, wall_trig, *crate_objects, hand_rig,
                                      *[m for _, m in crates.values()]])
 
@@ -624,18 +622,17 @@ def cards_bench():
     wood = O("WoodenBlock", [
         Anim("WoodCarry", [], [St("Carry", 1.2, events=[(1.2, "DisableAnimator")],
                                   curves=[move("", (0, wood_start), (0.6, (-16.5, 3, -1.5)), (1.2, wood_desk))])],
-             [], default="Carry"),
+             [], default="Carry", enabled=False),
         {"type": "Rigidbody", "mass": 5, "isKinematic": True, "useGravity": False, "constraints": 112},
         {"type": "BoxCollider", "size": [1.2, 1.2, 1.2]}],
         [apparatus.block("WoodBody", (0, 0, 0), (1.2, 1.2, 1.2), [0.62, 0.42, 0.22, 1]), force_arrow, friction_arrow,
          force_text, friction_text], pos=wood_start)
-    wood["components"][0]["enabled"] = False
     # The lab's hand, fingers first, their tips at the block's push face; its palm clear of the desk.
     c_hand_at = (PUSH_FACE - 2.1, 0.85, -1.5)
     c_hand = apparatus.prop(P + "Hand", hand_mesh, c_hand_at, (1.2, 2.0, 1.2), SKIN, (0, 180, 90), active=False)
     c_hand["components"].append(Anim("HandPush", [], [St("Hand", 0.5, curves=[
-        move("", (0, c_hand_at), (0.15, (PUSH_FACE - 1.4, 0.85, -1.5)), (0.5, c_hand_at))])], [], default="Hand"))
-    c_hand["components"][-1]["enabled"] = False
+        move("", (0, c_hand_at), (0.15, (PUSH_FACE - 1.4, 0.85, -1.5)), (0.5, c_hand_at))])], [], default="Hand",
+        enabled=False))
     # The lamp hangs over the desk on its cord, in the picture whether it is on or off; its light
     # shines straight down from the bulb, and the dust it shows drifts in that beam.
     lamp_at = (DESK_X - 6, 8.5, -1.5)
