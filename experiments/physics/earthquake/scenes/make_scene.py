@@ -114,9 +114,7 @@ def marker(name, said, colour, pos, active, words_y):
     """A mark on the cut face with its label `words_y` above (below, when negative) its middle."""
     dot = ui.at(O(name + "Dot", [{"type": "Image", "color": list(colour)}], ui=True), (0, 0), (36, 36), ui.C, ui.C)
     words = ui.paint(ui.at(ui.text(name + "Text", said, size=40), (0, words_y), (360, 60), ui.C, ui.C), ui.PANEL)
-    o = O(name, [], [dot, words], ui=True, active=active, size=(40, 40))
-    o["rect"] = {"anchoredPosition": list(pos), "sizeDelta": [40, 40]}
-    return o
+    return O(name, [], [dot, words], ui=True, active=active, pos=pos, size=(40, 40))
 
 
 # Both labels under their marks: the epicentre's in the topsoil under the surface, where above the

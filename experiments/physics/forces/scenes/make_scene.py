@@ -124,15 +124,13 @@ for name, flag, caption, r, h, x in WEIGHTS:
         [When("Rest", "In", flag), When("In", "Out", flag, False), When("Out", "In", flag)], "Rest")
     tip = labels.text3d(name + "Tooltip", caption, (0, 0, 2.5), size=0.25, color=[0.05, 0.05, 0.08, 1], font=60,
                         rot=(90, 0, 0), active=False)
-    holder = O("Weight" + name, [anim], [body, tip], pos=(x, TOP, WEIGHT_Z), rot=(-90, 0, 0),
+    holder = O("Weight" + name, [anim], [body, tip], pos=(x, 0, WEIGHT_Z), rot=(-90, 0, 0),
                scale=(0.1, 0.1, 0.1))
     body["components"].append(own.comp("WeightController", _obj_MouseOver=R(tip), _obj_MouseOverTitle=R(tip, "TextMesh")))
     homes[name] = O("Home" + name, pos=(x, 0, WEIGHT_Z), rot=(-90, 0, 0))
     weights.append(holder)
     weight_comps[name] = (holder, body)
 weights_table = O("WeightsTable", [], weights + list(homes.values()), pos=(0, TOP, 0))
-for holder in weights:
-    holder["transform"]["position"][1] = 0
 push_pull = O("PushAndPull", [], [O("Desk", [], desk_parts), drawer_slide, weights_table])
 
 

@@ -618,8 +618,8 @@ comp(beating, "BeatingManager", tabButton=B_(beating_tab),
      hammer=R(hammer, NS + "HammerController"))
 comp(ac, "ElectricityManager", tabButton=B_(ac_tab), acRegulator=R(regulator, NS + "ACRegulatorController"))
 
-timer = O("Timer", [], [])
-comp(timer, "Timer", timerText=R(clock_text, "Text"), clockPanel=R(clock))
+timer = O("Timer", [ns.comp("Timer", timerText=R(clock_text, "Text"), clockPanel=R(clock))],
+          [ui.canvas("ClockScreen", [clock])])
 
 
 press(ns.on(bar, "MainTabsManager"), (concept_tab, "OnClickConceptMainTab"),
@@ -728,7 +728,6 @@ screen_of(by_electricity, [coil_inference, coil_reset, switch_on_pop, switch_off
 screen_of(heating, [heat_inference, heat_reset])
 screen_of(beating, [beat_inference, beat_reset, machine_pop, beat_magnet_pop])
 screen_of(ac, [ac_inference, ac_reset, click_here, turn_off, green_light])
-timer["children"].append(ui.canvas("ClockScreen", [clock]))
 tour_canvas = ui.canvas("TourCanvas", [tour_card], sorting=8)
 
 help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-24, -100), (480, 120), TR, TR))
