@@ -504,12 +504,10 @@ def drop_bench():
     arrow50, arrow100, weight = (riding(n, length, color, up, body, tail) for n, length, color, up, body, tail in (
         ("AirArrow50", 2.5, RED, True, d_feather, (0, 1.6, 0)), ("AirArrow100", 5, RED, True, d_feather, (0, 1.6, 0)),
         ("WeightArrowDrop", 4, BLUE, False, d_ball, (0, -0.8, 0))))
-    captions = []
-    for name, caption, body, off in (("BallLabel", "Ball", d_ball, (-3.5, 0, 0)),
-                                     ("FeatherLabel", "Feather", d_feather, (3.4, 1.6, 0))):
-        captions.append(text3d(name, caption, off, 0.3, comps=[
-            {"type": NS + "ComplitePlayerControlerA", "target": R(body, "Transform"), "offset": list(off)},
-            {"type": NS + "Billboard"}]))
+    captions = [text3d(name, caption, off, 0.3, comps=[
+        {"type": NS + "ComplitePlayerControlerA", "target": R(body, "Transform"), "offset": list(off)},
+        {"type": NS + "Billboard"}]) for name, caption, body, off in (
+            ("BallLabel", "Ball", d_ball, (-3.5, 0, 0)), ("FeatherLabel", "Feather", d_feather, (3.4, 1.6, 0)))]
     room = apparatus.prop("DropFloor", "cube", (0, -1, 0), (60, 0.4, 40), [0.72, 0.74, 0.7, 1])
     room["components"].append({"type": "BoxCollider"})
     bench = O("DropChamber", [], [room, base, cushion, glass, lid, d_ball, d_feather, bottom, mark, arrow50, arrow100,

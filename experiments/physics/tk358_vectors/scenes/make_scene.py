@@ -111,11 +111,9 @@ KNOT_RIGHT = (-0.3, 3.3)
 def pulley_points(prefix):
     """The points a string runs through at each pulley: where it leaves the wheel downwards at the
     outer edge, and the wheel's top (in the apparatus' units)."""
-    out = {}
-    for side, sx in (("Left", -1), ("Right", 1)):
-        out[side] = (O(prefix + side + "PulleyEdge", pos=(sx * HANG_X, PULLEY_Y, 0)),
-                     O(prefix + side + "PulleyTop", pos=(sx * PULLEY_X, PULLEY_Y + PULLEY_R, 0)))
-    return out
+    return {side: (O(prefix + side + "PulleyEdge", pos=(sx * HANG_X, PULLEY_Y, 0)),
+                   O(prefix + side + "PulleyTop", pos=(sx * PULLEY_X, PULLEY_Y + PULLEY_R, 0)))
+            for side, sx in (("Left", -1), ("Right", 1))}
 
 
 def rope(name, points, width=0.006, color=STRING):
