@@ -170,13 +170,14 @@ bowl = magnets.bowl("Bowl", (-0.22, 0, 0.05), comps=[apparatus.box_collider((0.1
 # Its letters would lie edge-on to the camera once it hangs under the stand's clamp: its colours say
 # which end is which (the poles are the next activity's).
 wim_magnet = magnets.bar_magnet("WhatBarMagnet", pos=(-0.02, 0.0125, -0.06), letters=False)
-magnets.magnet_collider(wim_magnet)
+magnets.magnet_collider(wim_magnet, active=False)
 # The pins cling to its end faces, sticking out along it: lifted they hang off its ends, and back on the
 # table they lie at its ends in sight (hung under it, they went into the table with it).
 cling = [marker("ClingPos%d" % i, ((-1 if i % 2 else 1) * (0.096 + 0.004 * (i // 2)), -0.008 + 0.004 * (i // 2),
                                    0.007 * (i - 2)), (0, (-90 if i % 2 else 90) + 20 * (i - 2), 0)) for i in range(5)]
 wim_magnet["children"] += cling
-sheet = magnets.paper("Paper", (0.06, 0, 0.06), comps=[apparatus.box_collider((0.14, 0.01, 0.1), (0, 0.003, 0))])
+sheet = magnets.paper("Paper", (0.06, 0, 0.06), comps=[apparatus.box_collider((0.14, 0.01, 0.1), (0, 0.003, 0),
+                                                                                active=False)])
 paper_spot = marker("PaperSpot", (0.06, 0.03, 0.06))
 # The stand's rod rises from its base's left end and the clamp reaches over the base, the pin lying on
 # the base under the magnet's end; the raised magnet stays left of the side hint.
@@ -203,8 +204,6 @@ for o in objects3:
     comp(o, "AnimationController", gameObjects=refs(objects3), onStand=R(on_stand),
          stand=R(clamp, NS + "DragStand"), pins=refs(wim_pins), spillPos=refs(spill), clingPos=refs(cling),
          paperSpot=R(paper_spot))
-for o in (wim_magnet, sheet):
-    component(o, "BoxCollider")["enabled"] = False
 comp(clamp, "DragStand", maxUpPos=0.34, maxDownPos=0.12, offsetY=-0.06, pin=R(stand_pin),
      whatIsMagnet=R(pin_home), inference=R(wim_inference))
 
