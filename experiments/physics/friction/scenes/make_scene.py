@@ -48,9 +48,8 @@ very_rough_mesh = desk_mesh("very-rough", geometry.bumpy_slab(DESK, 1.3, 0.16, 1
 def desk_and_floor(prefix, material):
     """The desk, smooth as the bench starts (`material` its physics material), its four legs and the
     floor under it; the desk and the floor catch the crates."""
-    desk = apparatus.prop(prefix + "Desk", smooth_mesh, (DESK_X, -DESK[1] / 2, 0), DESK, SURFACES[2][1])
-    desk["components"].append({"type": "BoxCollider", "material": {"asset": material, "staticFriction": 0.15,
-                                                                    "dynamicFriction": 0.15}})
+    desk = apparatus.prop(prefix + "Desk", smooth_mesh, (DESK_X, -DESK[1] / 2, 0), DESK, SURFACES[2][1], comps=[
+        {"type": "BoxCollider", "material": {"asset": material, "staticFriction": 0.15, "dynamicFriction": 0.15}}])
     legs = [apparatus.block(prefix + "DeskLeg%d" % i, (DESK_X + x, -4.5, z), (0.8, 7, 0.8), WOOD)
             for i, (x, z) in enumerate(((-23, -3.4), (23, -3.4), (-23, 3.4), (23, 3.4)))]
     floor = apparatus.prop(prefix + "Floor", "cube", (10, -8.25, 0), (110, 0.5, 40), [0.72, 0.74, 0.7, 1])
