@@ -100,13 +100,13 @@ bench = apparatus.optical_bench(((x_of(60), 0.06, 0), (5.5, 0.12, 0.3)), ((x_of(
 
 cam = cams.main((0.3, 3.2, -6.4), (24, 5, 0), fov=50)
 light = cams.sun((0, 6, 0), (40, -60, 0), cams.WARM_SUN)
-front = O("CamFrontPos", pos=(0.3, 3.2, -6.4), rot=(24, 5, 0))
-left = O("CamLeftPos", pos=(-5.2, 2.2, -3.6), rot=(16, 55, 0))
 # The right view looks along the bench from its far end, at the needles' tips and the mirror: where
 # the eye stands to remove the parallax.
 # (The real stage's bench stands 0.5 nearer, brought forward when it opens.)
 ZR = -0.5
-right = O("CamRightPos", pos=(4.3, 1.02, ZR), rot=(2, 270, 0))
+front, left, right, top = cams.poses({
+    "Front": ((0.3, 3.2, -6.4), (24, 5, 0)), "Left": ((-5.2, 2.2, -3.6), (16, 55, 0)),
+    "Right": ((4.3, 1.02, ZR), (2, 270, 0)), "Top": ((0.4, 7.5, -0.4), (86, 0, 0))}).values()
 right_poses = {k: O("RightPos" + k, pos=(4.3, EYE[k][0], ZR), rot=(2, 270, 0)) for k in EYE}
 # The inset's pivot turns by half the eye's turn off the bench's line, within its base.
 inset_pivot = O("InsetPivot")
@@ -122,7 +122,6 @@ convex_base = O("ConvexInsetPivotBase", [], [convex_pivot], pos=(-4.3, 1.02, ZR)
 opposite_cam = insets.camera("InsetOppositeCamera", NEEDLE_INSET_RECT, (4.3, 1.02, ZR), (0, 270, 0), INSET_BACK,
                              fieldOfView=10)
 own.add(opposite_cam, "FollowMainCamTransform", mainCam=R(cam))
-top = O("CamTopPos", pos=(0.4, 7.5, -0.4), rot=(86, 0, 0))
 zoom_in = O("RoughZoomInPos", pos=(-0.2, 1.5, -2.4), rot=(14, 25, 0))
 graph_pose = O("GraphCamPos", pos=(0.45, 3.85, 0.2), rot=(0, 0, 0))
 target = O("CameraTarget", pos=(0.4, 0.3, 0))
