@@ -3,12 +3,17 @@ animator reads: states with their clip's length, events and curves, and transiti
 set or cleared."""
 
 
-def Anim(name, bools, states, transitions, default="Idle"):
-    """An animator of bool parameters; `states` are state records, `default` the first one played."""
-    return {"type": "Animator", "runtimeAnimatorController": {
-        "name": name, "parameters": [{"name": b, "type": "Bool"} for b in bools],
+def Anim(name, bools, states, transitions, default="Idle", triggers=(), enabled=True):
+    """An animator of bool parameters (and `triggers`, trigger ones); `states` are state records,
+    `default` the first one played; switched off until the bench starts it unless `enabled`."""
+    a = {"type": "Animator", "runtimeAnimatorController": {
+        "name": name, "parameters": [{"name": b, "type": "Bool"} for b in bools] +
+                                    [{"name": t, "type": "Trigger"} for t in triggers],
         "layers": [{"name": "Base Layer", "defaultState": default, "states": states,
                     "transitions": transitions}]}}
+    if not enabled:
+        a["enabled"] = False
+    return a
 
 
 def St(name, length=1, events=(), curves=(), loop=False):

@@ -52,8 +52,9 @@ def prop(name, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0), ac
     return o
 
 
-def group(name, pos, kids, rot=(0, 0, 0), active=True, comps=(), scale=None):
-    o = O(name, list(comps), kids, active=active)
+def group(name, pos, kids, rot=(0, 0, 0), active=True, comps=(), scale=None, tag=None):
+    """A holder of `kids` at `pos` (turned by `rot`, scaled by `scale` where given, tagged `tag`)."""
+    o = O(name, list(comps), kids, active=active, tag=tag)
     o["transform"] = {"position": list(pos), "rotation": list(rot)}
     if scale is not None:  # what it holds drawn larger or smaller, or stretched along an axis
         o["transform"]["scale"] = list(scale)
@@ -789,17 +790,17 @@ def card_label(name, text, pos, unit, active=True):
     return o
 
 
-def saddle_stand(name, pos, kids, saddle, rod, comps=(), active=True, parts=None, held=()):
+def saddle_stand(name, pos, kids, saddle, rod, comps=(), active=True, parts=None, held=(), tag=None):
     """An optical bench's stand: its saddle on the rail (`saddle` its size, its foot at the stand's
     origin) and the upright rod in it (`rod`: radius, the middle's height, half its length), then
-    `kids` (what it holds); the saddle and rod are named after `parts` (or the stand). A stand the
-    student drags is `held` by the kids named there: they, the saddle and the rod each take a box
-    collider the pointer catches."""
+    `kids` (what it holds); the saddle and rod are named after `parts` (or the stand), the stand
+    tagged `tag` where given. A stand the student drags is `held` by the kids named there: they, the
+    saddle and the rod each take a box collider the pointer catches."""
     parts = parts or name
     o = group(name, pos, [
         prop(parts + "Saddle", "cube", (0, saddle[1] / 2, 0), saddle, METAL),
         prop(parts + "Rod", "cylinder", (0, rod[1], 0), (rod[0], rod[2], rod[0]), METAL)] + list(kids),
-        comps=comps, active=active)
+        comps=comps, active=active, tag=tag)
     if held:
         grips = (parts + "Saddle", parts + "Rod") + tuple(held)
         for k in o["children"]:

@@ -53,9 +53,11 @@ def bar_magnet(name, length=0.16, thick=0.025, north_right=True, comps=(), pos=(
     return o
 
 
-def magnet_collider(o, length=0.16, thick=0.025, unit=1.0):
-    """A click box round a bar magnet made by bar_magnet."""
-    o["components"].append(apparatus.box_collider((length * unit, thick * unit * 1.6, thick * unit * 1.6)))
+def magnet_collider(o, length=0.16, thick=0.025, unit=1.0, active=True):
+    """A click box round a bar magnet made by bar_magnet (switched off until a step turns it on without
+    `active`)."""
+    o["components"].append(apparatus.box_collider((length * unit, thick * unit * 1.6, thick * unit * 1.6),
+                                                   active=active))
     return o
 
 

@@ -17,6 +17,7 @@ from scenes.presses import on, press
 from scenes.props import made
 from scenes.curves import scale
 from scenes.emitters import particles
+from scenes.lines import line
 from scenes.town import town
 
 NS = "Earthquake."
@@ -66,8 +67,7 @@ crust = apparatus.prop("Crust", "sphere", (0, 0, 0), (0, 0, 0), OCEAN)
 crust["children"] = continents  # drawn on the crust's surface, in its unit sphere
 crust_anim = Anim("CrustForming", [], [St("Forming", 2.5, events=[(2.5, "CrustMoved")],
                                           curves=[scale("Crust", (0, (0, 0, 0)), (2.5, (2 * CRUST,) * 3))])],
-                  [], default="Forming")
-crust_anim["enabled"] = False
+                  [], default="Forming", enabled=False)
 # The ripple over the finished earth: one puff of small sparks spreading over its top for a second.
 # Left to the emitter's defaults it sent metre-wide balls rising for ever from the globe over the
 # title and the layer's card.
@@ -110,20 +110,17 @@ HYPO = [(-300.0, 60.0), (100.0, -60.0), (180.0, -150.0)]
 GROUND_TOP = GH / 2 * PX  # the canvas's middle is the ground's middle
 
 
-def marker(name, said, colour, pos, active):
+def marker(name, said, colour, pos, active, words_y):
+    """A mark on the cut face with its label `words_y` above (below, when negative) its middle."""
     dot = ui.at(O(name + "Dot", [{"type": "Image", "color": list(colour)}], ui=True), (0, 0), (36, 36), ui.C, ui.C)
-    words = ui.paint(ui.at(ui.text(name + "Text", said, size=40), (0, 54), (360, 60), ui.C, ui.C), ui.PANEL)
-    o = O(name, [], [dot, words], ui=True, active=active, size=(40, 40))
-    o["rect"] = {"anchoredPosition": list(pos), "sizeDelta": [40, 40]}
-    return o
+    words = ui.paint(ui.at(ui.text(name + "Text", said, size=40), (0, words_y), (360, 60), ui.C, ui.C), ui.PANEL)
+    return O(name, [], [dot, words], ui=True, active=active, pos=pos, size=(40, 40))
 
 
-hypo = marker("HypocentrePanel", "Hypocentre (focus)", [0.9, 0.1, 0.1, 1], HYPO[0], False)
-epi = marker("EpicentrePanel", "Epicentre", [1, 0.75, 0.1, 1], (HYPO[0][0], GROUND_TOP - 24), False)
 # Both labels under their marks: the epicentre's in the topsoil under the surface, where above the
 # ground it covered the town's damaged houses and flats; the hypocentre's under its mark, clear of it.
-epi["children"][1]["rect"]["anchoredPosition"] = [0, -70]
-hypo["children"][1]["rect"]["anchoredPosition"] = [0, -54]
+hypo = marker("HypocentrePanel", "Hypocentre (focus)", [0.9, 0.1, 0.1, 1], HYPO[0], False, -54)
+epi = marker("EpicentrePanel", "Epicentre", [1, 0.75, 0.1, 1], (HYPO[0][0], GROUND_TOP - 24), False, -70)
 face_canvas = O("CutFaceCanvas", [{"type": "Canvas", "renderMode": "WorldSpace"}], [hypo, epi], ui=True,
                 size=(GW * PX, GH * PX))
 face_canvas["transform"] = {"position": [0, -GH / 2, FACE_Z - 0.01], "scale": [1 / PX] * 3}
@@ -144,11 +141,8 @@ def rings(name, centre, colour, radii, speed):
     def front(r, a):
         x, y = r * math.cos(a * math.pi / 24), r * math.sin(a * math.pi / 24)
         return [min(max(x, left), right), max(y, low), 0]
-    kids = [O("%sFront%d" % (name, k), [{
-        "type": "LineRenderer", "useWorldSpace": False, "loop": True,
-        "positions": [front(r, a) for a in range(48)],
-        "startWidth": 0.06, "endWidth": 0.06, "startColor": list(colour), "endColor": list(colour),
-        "material": {"colors": {"_Color": list(colour)}}}]) for k, r in enumerate(radii)]
+    kids = [line("%sFront%d" % (name, k), colour, 0.06, [front(r, a) for a in range(48)], world=False, loop=True)
+            for k, r in enumerate(radii)]
     grow = Anim(name + "Spread", [], [St("Spread", speed, curves=[scale("", (0, (0.2, 0.2, 1)), (speed, (1, 1, 1)))],
                                          loop=True)], [], default="Spread")
     return O(name, [grow], kids, pos=(cx, cy, FACE_Z - 0.03), active=False)
@@ -170,12 +164,9 @@ def wave_caption(name, said, colour):
 # The seismograph beside the town: its drum's trace is the P-wave line.
 # Low enough to lie close on the drum's curve.
 trace = [(-0.38, 0, 0), (-0.22, 0.13, 0), (-0.07, -0.15, 0), (0.08, 0.15, 0), (0.23, -0.12, 0), (0.38, 0, 0)]
-trace_line = O("SeismographTrace", [{"type": "LineRenderer", "useWorldSpace": False, "startWidth": 0.03,
-                                     "endWidth": 0.03, "startColor": [0.1, 0.1, 0.12, 1], "endColor": [0.1, 0.1, 0.12, 1],
-                                     "material": {"colors": {"_Color": [0.1, 0.1, 0.12, 1]}}},
-                                    {"type": NS + "PWaveGenerator", "positions": [list(p) for p in trace],
-                                     "lineDrawSpeed": 1}], pos=(0, 0.15, -0.07))
-trace_line["components"][1]["lrPwave"] = R(trace_line, "LineRenderer")
+trace_line = line("SeismographTrace", [0.1, 0.1, 0.12, 1], 0.03, world=False)
+trace_line["components"].append({"type": NS + "PWaveGenerator", "positions": [list(p) for p in trace],
+                                 "lineDrawSpeed": 1, "lrPwave": R(trace_line, "LineRenderer")})
 p_container = O("PWaveContainer", [], p_sprites + [wave_caption("PWaveCaption", "P waves: push and pull, fastest",
                                                                  [0.08, 0.3, 0.75, 1]), trace_line], active=False)
 s_container = O("SWaveContainer", [], s_sprites + [wave_caption("SWaveCaption", "S waves: shake side to side, slower",
@@ -196,14 +187,13 @@ seismograph = O("Seismograph", [], [
     apparatus.rod("SeismographPen", (0.4, DRUM_Y, -DRUM_R - 0.06), (0.38, DRUM_Y, -DRUM_R - 0.005), 0.02,
                   [0.8, 0.15, 0.15, 1])],
     pos=(seismo_x, 0.04, -2.6))
-p_container["children"][-1]["transform"]["position"] = [seismo_x, 0.04 + DRUM_Y, -2.6 - DRUM_R - 0.01]
+trace_line["transform"] = {"position": [seismo_x, 0.04 + DRUM_Y, -2.6 - DRUM_R - 0.01]}
 seismo_label = O("SeismographLabel", [{"type": "Canvas", "renderMode": "WorldSpace"}], [
     ui.paint(ui.fill(ui.text("SeismographLabelText", "Seismograph", size=30), 4), ui.PANEL)], ui=True, size=(220, 48))
 seismo_label["transform"] = {"position": [seismo_x, 0.04 + DRUM_Y + DRUM_R + 0.2, -2.68], "scale": [1 / PX] * 3}
 # The sun shines on the town's cut-face side; the street view looks from the other side, where the
 # flats stood nearly black: a softer light from behind the street lights what that view sees.
-back_light = camera.sun(pos=(0, 6, 6), rot=(35, 160, 0), intensity=0.55)
-back_light["name"] = "StreetLight"
+back_light = camera.sun(pos=(0, 6, 6), rot=(35, 160, 0), intensity=0.55, name="StreetLight")
 city = O("CityScene", [], [ground, before, after_light, after_mod, after_strong, *trees, face_canvas, p_container,
                            s_container, seismograph, seismo_label, back_light], pos=(CX, 0, 0), active=False)
 
@@ -330,7 +320,6 @@ views = O("CameraSwitch", [{"type": NS + "CameraSwitchEarthQuake", "camFrontGO":
 for b, (_, _, m) in zip(view_buttons, VIEWS):
     bind(b, call(views, NS + "CameraSwitchEarthQuake", m))
 
-layers = O("EarthLayerMove")
 earth["components"].append({
     "type": NS + "EarthLayerMove", "outerCoreLeft": R(outer_l), "outerCoreRight": R(outer_r),
     "mantleCoreLeft": R(mantle_l), "mantleCoreRight": R(mantle_r),
@@ -348,9 +337,8 @@ bind(layer_buttons[2], call(earth, NS + "EarthLayerMove", "CrustMove"))
 frame = O("UIManager", [{"type": NS + "UIManager", "earthLayers": R(earth_layers), "cityScene": R(city),
                          "mainCam": R(main_cam), "cityCam": R(city_cam), "cameraButtons": R(view_panel),
                          "earthquakeButtons": R(quake_container), "resetButton": R(reset_holder),
-                         "lightIntensityButton": R(quake_buttons[0], "Button"),
-                         "mediumIntensityButton": R(quake_buttons[1], "Button"),
-                         "highIntensityButton": R(quake_buttons[2], "Button"),
+                         **{f: R(b, "Button") for f, b in zip(("lightIntensityButton", "mediumIntensityButton",
+                                                               "highIntensityButton"), quake_buttons)},
                          "resetEarthquakebutton": R(reset_quake, "Button"), "resetSceneB": R(reset_scene, "Button"),
                          "skyBoxMaterial": {"colors": {"_Color": [0.55, 0.75, 0.95, 1]}}}])
 press(on(frame, NS + "UIManager"), (land_button, "LandClick"), (reset_quake, "Reset"),

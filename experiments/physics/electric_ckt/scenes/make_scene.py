@@ -17,6 +17,7 @@ from scenes.core import O, R, bind, call
 from scenes.presses import on, press
 from scenes.curves import move, show
 from scenes.props import made
+from scenes.electric import bulb_in_holder as bulb_on_holder, card_hint as hint3d, cell_lying, point_light
 
 NS = "electricCkt."
 TOP = 0.8  # the bench's top
@@ -43,8 +44,6 @@ def label3d(name, caption, target, at, active=True):
     return electric.card_label(NS, name, caption, target, at, active)
 
 
-hint3d, point_light, bulb_on_holder, cell_lying = electric.card_hint, electric.point_light, electric.bulb_in_holder, \
-    electric.cell_lying
 
 
 def tested(name, at):
@@ -199,7 +198,8 @@ def bulb_and_cell():
     order = ("Red", "Black", "Blue", "Yellow")
     c.update(cutterPanel=R(cutter_panel), cutterAnim=R(cutter, "Animator"), cutterBoxCol=R(cutter, "BoxCollider"),
              wires=[R(wires[k][0]) for k in order], wiresResetPos=[R(r) for r in rests])
-    for key, colour in zip(("red", "black", "green", "yellow"), order):
+    keyed = list(zip(("red", "black", "green", "yellow"), order))  # the lab's names of the wires' colours
+    for key, colour in keyed:
         c[key + "InsuObject"] = [R(p) for p in wires[colour][1]]
         c[key + "InsuResetPos"] = [R(p) for p in wires[colour][2]]
         c[key + "InsuChangePos"] = [R(p) for p in fallen[colour]]
@@ -216,17 +216,14 @@ def bulb_and_cell():
     kids = ([holder, cell] + signs + clips + [w[0] for w in wires.values()] + [w[5] for w in wires.values()] +
             places + rests + infos + [o for v in fallen.values() for o in v] + [plus, minus] + arrows +
             [loop, cutter, cutter_rest, cutter_panel, bulb_labels])
-    group = apparatus.group("BulbAndCell", (0, TOP, 0), kids)
-    bb = {"type": NS + "BulbAndBattery", "redDotB": R(wires["Red"][3]), "blackDotB": R(wires["Black"][3]),
-          "greenDotB": R(wires["Blue"][3]), "yellowDotB": R(wires["Yellow"][3]), "batteryPositiveB": R(plus),
-          "batteryNegativeB": R(minus), "resetWireB": R(reset_wires), "redSphere": R(wires["Red"][4]),
-          "yellowSphere": R(wires["Yellow"][4]), "greenSphere": R(wires["Blue"][4]),
-          "blackSphere": R(wires["Black"][4]), "bulbGlassGlow": R(glow), "cktArrowP": R(loop),
-          "cktArrows": [R(a) for a in arrows], "cutterObj": R(cutter), "cutterResetPos": R(cutter_rest),
-          "blackWAnim": R(wires["Black"][0], "Animator"), "redWAnim": R(wires["Red"][0], "Animator"),
-          "yellowAnim": R(wires["Yellow"][0], "Animator"), "blueAnim": R(wires["Blue"][0], "Animator"),
-          "bulbLight": R(light, "Light")}
-    group["components"].append(bb)
+    group = apparatus.group("BulbAndCell", (0, TOP, 0), kids, comps=[{
+        "type": NS + "BulbAndBattery", "batteryPositiveB": R(plus), "batteryNegativeB": R(minus),
+        "resetWireB": R(reset_wires), "bulbGlassGlow": R(glow), "cktArrowP": R(loop),
+        "cktArrows": [R(a) for a in arrows], "cutterObj": R(cutter), "cutterResetPos": R(cutter_rest),
+        "bulbLight": R(light, "Light"),
+        "blackWAnim": R(wires["Black"][0], "Animator"), "redWAnim": R(wires["Red"][0], "Animator"),
+        "yellowAnim": R(wires["Yellow"][0], "Animator"), "blueAnim": R(wires["Blue"][0], "Animator"),
+        **{key + "DotB": R(wires[c][3]) for key, c in keyed}, **{key + "Sphere": R(wires[c][4]) for key, c in keyed}}])
     for dot, method in ((wires["Red"][3], "RedDotClick"), (wires["Black"][3], "BlackDotClick"),
                         (wires["Blue"][3], "GreenDotClick"), (wires["Yellow"][3], "YellowDotClick"),
                         (plus, "BatteryPositiveClick"), (minus, "BatteryNegativeClick")):
@@ -323,10 +320,9 @@ def torch():
         label3d("TorchSwitchLabel", "Switch", switch, (-0.2, 0.12, -0.06)),
         label3d("TorchBodyLabel", "Torch body", body, (0.14, 0.11, 0.14)),
         label3d("TorchReflectorLabel", "Reflector", reflector, (-0.06, 0.14, 0.12))], active=False)
-    group = apparatus.group("Torch", (0, TOP, 0), [body, holder, front, beam, switch_hint, torch_labels] + poses +
-                            hint_poses, active=False)
     # The torch is a hand's length: the bench shows it half as large again, so that its cells and bulb read.
-    group["transform"]["scale"] = [TORCH_SCALE] * 3
+    group = apparatus.group("Torch", (0, TOP, 0), [body, holder, front, beam, switch_hint, torch_labels] + poses +
+                            hint_poses, active=False, scale=[TORCH_SCALE] * 3)
     return group, switch, torch_labels
 
 
@@ -352,21 +348,18 @@ def tester():
               apparatus.bar_arrow("TesterArrow2", (0.17, 0.04, 0.0), 0.04, ARROW, rot=(0, 90, 0), active=False),
               apparatus.bar_arrow("TesterArrow3", (0.0, 0.04, -0.06), 0.04, ARROW, rot=(0, 180, 0), active=False)]
     gap = O("GapPlace", pos=GAP)
-    objects, infos, rests = [], [], []
+    objects, infos, rests, gaps = [], [], [], []
     for k, (name, called, _) in enumerate(TESTED):
-        at = (SPREAD[k], 0.01 if name not in ("10_Coin", "Key") else 0.003, -0.2)
+        flat = name in ("10_Coin", "Key")
+        at = (SPREAD[k], 0.003 if flat else 0.01, -0.2)
         o = tested(name, at)
         rest = O(name + "Rest", pos=at, rot=o["transform"]["rotation"])
         info = hint3d(name + "Info", "%s: drag it into the gap" % called, add(at, (0, 0.05, 0)))
-        o["components"][-2].update(infoPanel=R(info), restPos=R(rest))
+        g = O(name + "InGap", pos=(GAP[0], GAP[1] + (-0.006 if flat else 0.0), GAP[2]), rot=o["transform"]["rotation"])
+        o["components"][-2].update(infoPanel=R(info), restPos=R(rest), gapPos=R(g))
         objects.append(o)
         infos.append(info)
         rests.append(rest)
-    gaps = []
-    for o, rest in zip(objects, rests):
-        g = O(o["name"] + "InGap", pos=(GAP[0], GAP[1] + (0.0 if o["name"] not in ("10_Coin", "Key") else -0.006),
-                                       GAP[2]), rot=rest["transform"]["rotation"])
-        o["components"][-2]["gapPos"] = R(g)
         gaps.append(g)
     result = ui.panel("TesterInference", [ui.text_at("TesterInferenceText", " ", ((0, 0), (-30, -20), (0, 0), ui.C,
                                                                                    (1, 1)), size=28)],
@@ -378,13 +371,11 @@ def tester():
         label3d("GapLabel", "Gap", gap, (-0.08, 0.08, -0.1))], active=False)
     kids = [holder, cell, clip_l, clip_r, w1, w2, w3, gap] + signs + arrows + objects + infos + rests + gaps + [
         tester_labels]
-    group = apparatus.group("ConductorsAndInsulators", (0, TOP, 0), kids, active=False)
-    group["components"].append({"type": NS + "ConductorInsulatorC",
-                                "conInsInferenceText": R(result["children"][0], "Text"),
-                                "conInsCktArrows": [R(a) for a in arrows], "bulbGlowCI": R(glow),
-                                "bulbLightConIns": R(light, "Light"),
-                                "objectsList": [R(o, "BoxCollider") for o in objects],
-                                "objectAnim": [R(o, NS + "ObjectSelectionCI") for o in objects]})
+    group = apparatus.group("ConductorsAndInsulators", (0, TOP, 0), kids, active=False, comps=[
+        {"type": NS + "ConductorInsulatorC", "conInsInferenceText": R(result["children"][0], "Text"),
+         "conInsCktArrows": [R(a) for a in arrows], "bulbGlowCI": R(glow), "bulbLightConIns": R(light, "Light"),
+         "objectsList": [R(o, "BoxCollider") for o in objects],
+         "objectAnim": [R(o, NS + "ObjectSelectionCI") for o in objects]}])
     for o, (_, _, conducts) in zip(objects, TESTED):
         o["components"][-2]["onReachedGap"] = [call(o, NS + "ObjectSelectionCI",
                                                     "BulbGlowEnableCI" if conducts else "BulbGlowDisableCI")]
@@ -419,9 +410,7 @@ press(on(switch, NS + "TorchController"),
 
 view_holder, view_buttons = camera.view_buttons(size=22)
 ui.rect(view_holder, (-24, -180), (170, 290), ui.RIGHT, ui.RIGHT)
-for k, v in enumerate(camera.VIEWS):
-    ui.rect(view_buttons[v], (0, -k * 60), (170, 52), ui.T, ui.T)
-ui.rect(view_holder["children"][-1], (0, 0), (170, 40), ui.B, ui.B)
+ui.lay(view_holder, {k.split("/", 1)[1]: r for k, r in camera.VIEW_RECTS.items() if "/" in k})
 zoom = ui.rect(ui.slider("ZoomSlider", 20, 100, 60, whole=True), (-24, -410), (170, 30), ui.RIGHT, ui.RIGHT)
 # On a card of its own: the room behind it goes dark while the torch shines.
 zoom_caption = ui.notice("ZoomCaption", "Zoom", ((-24, -370), (170, 34), ui.RIGHT, ui.RIGHT), (0, 0),

@@ -35,11 +35,8 @@ box = apparatus.box_collider
 def stand(name, x, kids, comps=(), active=True, tag=None, rod=(0.1, 0.07), pos=None, parts=None):
     """A bench saddle with a rod (its middle's height and half length): what every bench piece stands
     on, at `x` on the bench (or at `pos`); its saddle and rod named after `parts` (or it)."""
-    o = apparatus.saddle_stand(name, pos or (x, BENCH_Y, 0), kids, (0.06, 0.03, 0.1), (0.012,) + rod, comps, active,
-                               parts)
-    if tag:
-        o["tag"] = tag
-    return o
+    return apparatus.saddle_stand(name, pos or (x, BENCH_Y, 0), kids, (0.06, 0.03, 0.1), (0.012,) + rod, comps,
+                                  active, parts, tag=tag)
 
 
 # The bench: a rail on the table with its metre scale (a tick every 5 cm, longer every 10 cm).
@@ -211,11 +208,9 @@ concave_on_bench = concave_stand("ConcaveLensOnBench", "ConcaveBenchGlass", 0.2)
 concave_lens = concave_stand("ConcaveLens_Stand", "ConcaveGlass", 0.6, [box((0.08, 0.3, 0.14), (0, 0.15, 0))])
 
 cam = cams.main((-0.42, 0.62, -1.05), (27, 24, 0), fov=50)
-front = O("CamFrontPos", pos=(-0.42, 0.62, -1.05), rot=(27, 24, 0))
-left = O("CamLeftPos", pos=(-1.5, 0.5, -0.6), rot=(17, 60, 0))
-right = O("CamRightPos", pos=(1.5, 0.5, -0.6), rot=(17, -60, 0))
-# From above, the bench above the reading table and below the entry.
-top = O("CamTopPos", pos=(0.1, 1.9, -0.27), rot=(88, 0, 0))
+# The views; from above, the bench above the reading table and below the entry.
+poses = cams.poses({"Front": ((-0.42, 0.62, -1.05), (27, 24, 0)), "Left": ((-1.5, 0.5, -0.6), (17, 60, 0)),
+                    "Right": ((1.5, 0.5, -0.6), (17, -60, 0)), "Top": ((0.1, 1.9, -0.27), (88, 0, 0))})
 # The zoom onto the scale, over the piece being read (its x follows that piece).
 zoom = O("CamZoomPos", pos=(-0.2, 0.44, -0.375), rot=(55, 0, 0))
 # The zoom along the bench, low and close in front of the needles (its x follows the bench slider).
@@ -385,7 +380,6 @@ concave_readings_bar = readings_bar_of("ConcaveReadingsBar", "Concave lens readi
 # Guided instructions: a start button per tab, one end button, and the card the cards show on.
 guide = tour.displayer("InstructionCard", ((0, -190), (600, 170), T, T), ((0, -10), (570, 100), T, T),
                        ((-16, 12), (140, 44), BR, BR), [0.1, 0.22, 0.4, 0.95])
-inst_managers = O("Instructions")
 GUIDE_AT = ((880, -20), (200, 64), TL, TL)
 guide_start = ui.button_at("GuidedButton", "Guide me", GUIDE_AT, [tab("InstructionClick")], size=22)
 guide_start_concave = ui.button_at("GuidedConcaveButton", "Guide me", GUIDE_AT, [tab("InstructionClickConcave")],
@@ -620,19 +614,19 @@ CONCAVE_CARDS = cards([
 ])
 convex_mgr = tour.manager("ConvexInstructions", guide, guide_start, guide_end, CONVEX_CARDS)
 concave_mgr = tour.manager("ConcaveInstructions", guide, guide_start_concave, guide_end, CONCAVE_CARDS)
-inst_managers["children"] = [convex_mgr, concave_mgr]
+inst_managers = O("Instructions", [], [convex_mgr, concave_mgr])
 manager["components"][0].update({"instMang": R(convex_mgr, "InstructionsManager"),
                                   "instMangConcave": R(concave_mgr, "InstructionsManager"),
                                   "instructionB": R(guide_start), "endInsB": R(guide_end),
                                   "instructionB_Concave": R(guide_start_concave), "endInsB_Concave": R(guide_end)})
-own.add(cam, "CameraController", target=R(target, "Transform"), mainCam=R(cam), camFrontPos=R(front),
-        camLeftPos=R(left), camRightPos=R(right), camTopPos=R(top),
+own.add(cam, "CameraController", target=R(target, "Transform"), mainCam=R(cam),
+        **{"cam%sPos" % v: R(o) for v, o in poses.items()},
         **{v.lower() + "Button": R(b, "Button") for (_, v, _), b in zip(VIEWS[:4], view_buttons)},
         camZoomPos=R(zoom), zoomTargets=[R(screen), R(image_needle)],
         zoomButtonText=R(zoom_button["children"][0], "Text"), benchLeftZoomPos=R(bench_pose),
         benchcLeftzoomButtonText=R(bench_zoom_button["children"][0], "Text"))
 
 scene = {"objects": [cam, light, fill_light, table, bench, lens, lens_reset, lens_set, lens_stand, rough, infinity,
-                     optical, applications, concave_lens, concave_on_bench, front, left, right, top, zoom, bench_pose,
+                     optical, applications, concave_lens, concave_on_bench, *poses.values(), zoom, bench_pose,
                      target, inset_cam, mini_map_cam, inst_managers, manager, table_ctl, tabs, canvas]}
 write_json(out_path(__file__, "FocalLengthLens.json"), scene)

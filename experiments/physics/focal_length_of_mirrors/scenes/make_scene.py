@@ -68,9 +68,9 @@ def lens_disc(name):
         apparatus.prop(name + "Rim", "cylinder", (0, 0, 0), (0.52, 0.012, 0.52), METAL, rot=(0, 0, 90))])
 
 
-def needle(name, x, color=NEEDLE, comps=(), y=BENCH_Y, z=0):
+def needle(name, x, color=NEEDLE, comps=(), y=BENCH_Y, z=0, active=True):
     pin = apparatus.prop(name + "Pin", "cylinder", (0, 0.72, 0), (0.015, 0.18, 0.015), color)
-    return stand(name, x, [pin], comps=list(comps) + [box((0.22, 1.0, 0.34), (0, 0.45, 0))], y=y, z=z)
+    return stand(name, x, [pin], comps=list(comps) + [box((0.22, 1.0, 0.34), (0, 0.45, 0))], active=active, y=y, z=z)
 
 
 def text3d(name, pos, size=0.035, anchor="MiddleCenter", text="", color=(0, 0, 0, 1), rot=None):
@@ -100,13 +100,13 @@ bench = apparatus.optical_bench(((x_of(60), 0.06, 0), (5.5, 0.12, 0.3)), ((x_of(
 
 cam = cams.main((0.3, 3.2, -6.4), (24, 5, 0), fov=50)
 light = cams.sun((0, 6, 0), (40, -60, 0), cams.WARM_SUN)
-front = O("CamFrontPos", pos=(0.3, 3.2, -6.4), rot=(24, 5, 0))
-left = O("CamLeftPos", pos=(-5.2, 2.2, -3.6), rot=(16, 55, 0))
 # The right view looks along the bench from its far end, at the needles' tips and the mirror: where
 # the eye stands to remove the parallax.
 # (The real stage's bench stands 0.5 nearer, brought forward when it opens.)
 ZR = -0.5
-right = O("CamRightPos", pos=(4.3, 1.02, ZR), rot=(2, 270, 0))
+front, left, right, top = cams.poses({
+    "Front": ((0.3, 3.2, -6.4), (24, 5, 0)), "Left": ((-5.2, 2.2, -3.6), (16, 55, 0)),
+    "Right": ((4.3, 1.02, ZR), (2, 270, 0)), "Top": ((0.4, 7.5, -0.4), (86, 0, 0))}).values()
 right_poses = {k: O("RightPos" + k, pos=(4.3, EYE[k][0], ZR), rot=(2, 270, 0)) for k in EYE}
 # The inset's pivot turns by half the eye's turn off the bench's line, within its base.
 inset_pivot = O("InsetPivot")
@@ -122,7 +122,6 @@ convex_base = O("ConvexInsetPivotBase", [], [convex_pivot], pos=(-4.3, 1.02, ZR)
 opposite_cam = insets.camera("InsetOppositeCamera", NEEDLE_INSET_RECT, (4.3, 1.02, ZR), (0, 270, 0), INSET_BACK,
                              fieldOfView=10)
 own.add(opposite_cam, "FollowMainCamTransform", mainCam=R(cam))
-top = O("CamTopPos", pos=(0.4, 7.5, -0.4), rot=(86, 0, 0))
 zoom_in = O("RoughZoomInPos", pos=(-0.2, 1.5, -2.4), rot=(14, 25, 0))
 graph_pose = O("GraphCamPos", pos=(0.45, 3.85, 0.2), rot=(0, 0, 0))
 target = O("CameraTarget", pos=(0.4, 0.3, 0))
@@ -296,15 +295,14 @@ def experiment(exp):
     for o in (element, big):
         for part, _ in walk(o):
             part["layer"] = UNSEEN_BY_SCREEN_INSET
-    rough_setup = O("RoughSetup", [], [element, screen, big])
+    rough_setup = O("RoughSetup", [], [element, screen, big], active=False)
 
     # The real stage. The needles stand close at some positions: their labels at two heights.
     on_bench_name = exp + ("BenchMirror" if concave else "BenchLens")
     bench_label = label(on_bench_name + "Label", *title)
     on_bench = stand(on_bench_name, 0, [disc(on_bench_name + "Disc"), bench_label], active=False)
-    object_needle = needle("ObjectNeedle", x_of(75))
-    image_needle = needle("ImageNeedle", x_of(95), BLUE_NEEDLE)
-    object_needle["active"] = image_needle["active"] = False
+    object_needle = needle("ObjectNeedle", x_of(75), active=False)
+    image_needle = needle("ImageNeedle", x_of(95), BLUE_NEEDLE, active=False)
     # The object needle's image, inverted, where the mirror forms it; it slides across the bench with
     # the eye's move unless the image needle stands where it forms.
     # Its tip comes down to just above the image needle's.
@@ -312,7 +310,7 @@ def experiment(exp):
     image = O(exp + "ImageOfNeedle", [own.comp("MirrorImageFromation", imageSprite=R(image_pin),
                                                imgLocalPos=[0, 1.07, 0], unitsPerViewPixel=0.0004)], [image_pin],
               pos=(x_of(95), BENCH_Y, 0), rot=(0, 90, 0), active=False)
-    real = O("RealSetup", [], [on_bench, object_needle, image_needle, image])
+    real = O("RealSetup", [], [on_bench, object_needle, image_needle, image], active=False)
     convex_mirror = convex_label = mirror_back = None
     if not concave:
         convex_label = label("ConvexMirrorLabel", "Convex mirror", (0, 1.25, -0.3))
@@ -337,7 +335,7 @@ def experiment(exp):
             ("Object", 1.6, NEEDLE, object_needle, [own.call(real, exp + "M_FindingRealFocalLength",
                                                              "ShowImageOfObjectNeedle")]),
             ("Image", 2.2, BLUE_NEEDLE, image_needle, []))}
-    on_table = O("ObjectsOnTable", [], [on_table_piece, needle_pieces["Object"], needle_pieces["Image"]])
+    on_table = O("ObjectsOnTable", [], [on_table_piece, needle_pieces["Object"], needle_pieces["Image"]], active=False)
     stand_of = {k: R(needle_pieces[k], P + "NeeddleStand_OnTable") for k in needle_pieces}
     if concave:
         own.add(on_table, "StandsAndNeedleAtTable", needleStand_1=stand_of["Object"], needleStand_2=stand_of["Image"],
@@ -537,7 +535,6 @@ def experiment(exp):
                            "mirrorOnTable": R(on_bench["children"][2])}]
     if convex_mirror:
         real["components"][0].update(convexMirrorStand=R(convex_mirror), convexMirrorOnTable=R(mirror_back))
-    rough_setup["active"] = real["active"] = on_table["active"] = False
     labels_ = [element["children"][3], screen_label, big["children"][-1], object_needle["children"][-1],
                image_needle["children"][-1], bench_label] + ([convex_label] if convex_label else [])
     # The mirror's name goes with them: it shows only while its place over the mirror does.
@@ -599,7 +596,7 @@ graph_ui = ui.group("GraphControls", [
         ("CloseGraph", "Close graph", [call(tables, G, "OnClickCloseGraph"),
                                        call(ex[CONCAVE]["bench_zoom"], ZB, "ToggleZoomInOutButton", True, False)],
          DARK_RED)))], ((-20, 20), (260, 340), BR, BR), False)
-component(ex[CONCAVE]["panel"], ex[CONCAVE]["tcls"])["worldGraphUIObject"] = R(graph_ui)
+component(ex[CONCAVE]["panel"], ex[CONCAVE]["tcls"]).update(worldGraphUIObject=R(graph_ui), worldGraph=R(tables, G))
 
 # The tabs: each sets its experiment up and shows its own instructions.
 use_case = own.on(usecase, "UseCaseExperimentController")
@@ -696,12 +693,10 @@ tables["components"] = [
      "width": GW, "height": GH},
     own.comp("GraphsManager", convexGraph=R(convex_graph, P + "GraphDrawer")),
     own.comp("NewWay_ParallexSystem", paralexImgOfNeedle=R(view_img), needleTip=R(view_tip))]
-component(ex[CONCAVE]["panel"], ex[CONCAVE]["tcls"])["worldGraph"] = R(tables, G)
 cam["components"] += [
     {"type": CC, "target": R(target, "Transform"), "mainCam": R(cam), "camFrontPos": R(front), "camLeftPos": R(left),
-     "camRightPos": R(right), "camTopPos": R(top), "frontButton": R(view_buttons[0], "Button"),
-     "leftButton": R(view_buttons[1], "Button"), "rightButton": R(view_buttons[2], "Button"),
-     "topButton": R(view_buttons[3], "Button"), "cameraViewText": R(view_caption, "Text"), "devValueMultiplier": 4,
+     "camRightPos": R(right), "camTopPos": R(top), "cameraViewText": R(view_caption, "Text"), "devValueMultiplier": 4,
+     **{v.lower() + "Button": R(b, "Button") for (_, v, _, _), b in zip(VIEWS, view_buttons)},
      "cameraZoomInOutSlider": R(zoom_slider, "Slider")},
     own.comp("ToggleZoomInOutButtons", mainZoomInOutSlider=R(zoom_slider, "Slider"), zoomInButtons=[R(zoom_label)],
              zoomOutButtons=[R(zoom_reset)], defaultFieldOfView=50),

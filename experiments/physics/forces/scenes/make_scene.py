@@ -74,6 +74,8 @@ desk_parts = [apparatus.block("DeskTop", (DESK[0], TOP - 0.04, DESK[1]), (2.6, 0
               apparatus.block("DeskPanel", (DESK[0] + 0.75, TOP - 0.25, FRONT_Z + 0.02), (0.9, 0.34, 0.04), DARK_WOOD),
               apparatus.block("DeskFoot", (DESK[0], -1.98, DESK[1]), (2.6, 0.04, 1.4), DARK_WOOD)]
 # The drawer, in meters: its front (facing the student, with a handle) at its origin, its box behind.
+# The drawer moves along its local y in hundredths of a meter: y = -75 is open (out towards the
+# student), closing goes towards 0. Its box is turned back to the room's axes and meters.
 drawer_box = apparatus.group("DrawerBox", (0, 0, 0), [
     apparatus.block("DrawerFront", (0, 0, -0.02), (1.3, 0.3, 0.04), [0.56, 0.38, 0.22, 1]),
     apparatus.rod("DrawerHandle", (-0.2, 0, -0.08), (0.2, 0, -0.08), 0.015, STEEL),
@@ -82,11 +84,8 @@ drawer_box = apparatus.group("DrawerBox", (0, 0, 0), [
     apparatus.block("DrawerBottom", (0, -0.13, 0.5), (1.2, 0.03, 1.0), [0.75, 0.6, 0.42, 1]),
     apparatus.block("DrawerLeft", (-0.59, -0.04, 0.5), (0.03, 0.2, 1.0), [0.75, 0.6, 0.42, 1]),
     apparatus.block("DrawerRight", (0.59, -0.04, 0.5), (0.03, 0.2, 1.0), [0.75, 0.6, 0.42, 1]),
-    apparatus.block("DrawerBackWall", (0, -0.04, 0.99), (1.2, 0.2, 0.03), [0.75, 0.6, 0.42, 1])])
-# The drawer moves along its local y in hundredths of a meter: y = -75 is open (out towards the
-# student), closing goes towards 0. Its box is turned back to the room's axes and meters.
-drawer_box["transform"]["rotation"] = [-90, 0, 0]
-drawer_box["transform"]["scale"] = [100, 100, 100]
+    apparatus.block("DrawerBackWall", (0, -0.04, 0.99), (1.2, 0.2, 0.03), [0.75, 0.6, 0.42, 1])],
+    rot=(-90, 0, 0), scale=(100, 100, 100))
 drawer = O("Drawer", [], [drawer_box], pos=(0, -75, 0))
 drawer_slide = O("DrawerSlide", [], [drawer], pos=(DRAWER_X, DRAWER_Y, FRONT_Z), rot=(90, 0, 0),
                  scale=(0.01, 0.01, 0.01))
@@ -113,8 +112,8 @@ for name, flag, caption, r, h, x in WEIGHTS:
         apparatus.rod(name + "Handle", (0, h, 0), (0, h + 0.06, 0), 0.018, IRON),
         apparatus.rod(name + "Grip", (-r * 0.5, h + 0.06, 0), (r * 0.5, h + 0.06, 0), 0.02, IRON),
         labels.text3d(name + "Label", caption, (0, h * 0.62, -r - 0.004), size=0.018, color=[1, 1, 1, 1], font=60)],
-        rot=(90, 0, 0), comps=[apparatus.box_collider((2 * r, h + 0.08, 2 * r), (0, (h + 0.08) / 2, 0))])
-    body["transform"]["scale"] = [10, 10, 10]
+        rot=(90, 0, 0), comps=[apparatus.box_collider((2 * r, h + 0.08, 2 * r), (0, (h + 0.08) / 2, 0))],
+        scale=(10, 10, 10))
     # Into the drawer: over the desk's front edge and down onto the drawer's floor when it is open.
     drop = (DRAWER_X + IN_DRAWER_X[name] - x, DRAWER_Y - 0.115 - TOP, FRONT_Z - 0.4 - WEIGHT_Z)
     lift = (drop[0] * 0.5, 0.25, drop[2] * 0.6)
@@ -125,25 +124,21 @@ for name, flag, caption, r, h, x in WEIGHTS:
         [When("Rest", "In", flag), When("In", "Out", flag, False), When("Out", "In", flag)], "Rest")
     tip = labels.text3d(name + "Tooltip", caption, (0, 0, 2.5), size=0.25, color=[0.05, 0.05, 0.08, 1], font=60,
                         rot=(90, 0, 0), active=False)
-    holder = O("Weight" + name, [anim], [body, tip], pos=(x, TOP, WEIGHT_Z), rot=(-90, 0, 0),
+    holder = O("Weight" + name, [anim], [body, tip], pos=(x, 0, WEIGHT_Z), rot=(-90, 0, 0),
                scale=(0.1, 0.1, 0.1))
     body["components"].append(own.comp("WeightController", _obj_MouseOver=R(tip), _obj_MouseOverTitle=R(tip, "TextMesh")))
     homes[name] = O("Home" + name, pos=(x, 0, WEIGHT_Z), rot=(-90, 0, 0))
     weights.append(holder)
     weight_comps[name] = (holder, body)
 weights_table = O("WeightsTable", [], weights + list(homes.values()), pos=(0, TOP, 0))
-for holder in weights:
-    holder["transform"]["position"][1] = 0
 push_pull = O("PushAndPull", [], [O("Desk", [], desk_parts), drawer_slide, weights_table])
 
 
 def camera_set(name, target, views):
     """An activity's camera set: its pivot and its four view markers (position, Euler angles)."""
     kids = [O(name + "Target", pos=target)] + [O(name + v, pos=p, rot=r) for v, (p, r) in views.items()]
-    o = O(name, [], kids)
-    o["components"].append(own.comp("CameraController", _target=R(kids[0], "Transform"),
-                                    **{"_" + v.lower(): R(k, "Transform") for v, k in zip(views, kids[1:])}))
-    return o
+    return O(name, [own.comp("CameraController", _target=R(kids[0], "Transform"),
+                             **{"_" + v.lower(): R(k, "Transform") for v, k in zip(views, kids[1:])})], kids)
 
 
 START = ((-0.3925795, 1.635623, -4.985186), (42, -0.346, 0))
@@ -206,7 +201,7 @@ MAG_Z = -1.0  # the magnets' line across the centre table
 
 def horseshoe():
     """The horseshoe magnet lying on the table, its opening towards the pins (-x): a U of one bent
-    bar, its north arm red and its south arm blue; made at a fifth of its size
+    bar, its north arm red and its south arm blue; made at a fifth of its size and scaled up
     (its sizes scale it 5, 6.5 and 8), its underside 1.25 cm below its origin."""
     r, w, tip, bend = 0.0125, 0.03, -0.06, 0.02
     arc = [(bend + w * math.sin(a * math.pi / 8), 0, w * math.cos(a * math.pi / 8)) for a in range(0, 9)]
@@ -217,11 +212,10 @@ def horseshoe():
     return O("HorseshoeMagnet", [apparatus.box_collider((0.11, 2 * r, 2 * w + 2 * r), (-0.015, 0, 0)),
                                  apparatus.kinematic()],
              [apparatus.tube("HorseshoeNorthArm", north, r, RED), apparatus.tube("HorseshoeSouthArm", south, r, BLUE),
-              north_pole, south_pole], pos=(0.9, -1.04, MAG_Z))
+              north_pole, south_pole], pos=(0.9, -1.04, MAG_Z), scale=(5, 5, 5))
 
 
 HORSESHOE = horseshoe()
-HORSESHOE["transform"]["scale"] = [5, 5, 5]
 horseshoe_home = O("HorseshoeHome", pos=(0.9, -1.04, MAG_Z))
 
 
@@ -312,9 +306,9 @@ def filings():
 
 
 spawn_point = O("FilingsSpawnPoint", pos=(0, TOP + 0.002 + 1.0, 0), rot=(90, 0, 0))  # its x, y: the table's x, z
-iron = O("IronManager", [], [filings(), spawn_point], pos=(-1.3, -1.0, -0.952))
-iron["components"].append(own.comp("IronManager", SpawnPoint=R(spawn_point, "Transform"), Size=[1.8, 1.1, 0],
-                                   MinSize=[0.75, 0.3, 0], TargetCount=256))
+iron = O("IronManager", [own.comp("IronManager", SpawnPoint=R(spawn_point, "Transform"), Size=[1.8, 1.1, 0],
+                                  MinSize=[0.75, 0.3, 0], TargetCount=256)], [filings(), spawn_point],
+         pos=(-1.3, -1.0, -0.952))
 repulsion = O("RepulsionAndAttraction", [], [bar_fixed, bar, bar_home, iron], active=False)
 magnetic = O("Magnetic", [], [power, repulsion, pins_template], active=False)
 set_magnetic = camera_set("CamMagnetic", (0.3, -1.05, -1.0), {
@@ -378,9 +372,8 @@ static_panel = ui.panel("ElectrostaticPanel", [
                "left and right. Then bring the balloons together.", ((0, -52), (430, 100), T, T))],
     where=((30, -150), (460, 160), TL, TL))
 balloon_canvas = ui.canvas("BalloonCanvas", [static_panel] + bars, sorting=1)
-static_handler = O("ElectrostaticHandler")
-static_handler["components"] = [own.comp("ElectrostaticHandler", red_balloon=R(red_balloon),
-                                         yellow_balloon=R(yellow_balloon), woolen_cloth=R(cloth))]
+static_handler = O("ElectrostaticHandler", [own.comp("ElectrostaticHandler", red_balloon=R(red_balloon),
+                                                     yellow_balloon=R(yellow_balloon), woolen_cloth=R(cloth))])
 cloth["components"].append(own.comp(
     "WoolenClothHandler", electrostaticHandler=R(static_handler, NS + "ElectrostaticHandler"),
     red_balloon=R(red_balloon), yellow_balloon=R(yellow_balloon),
@@ -470,10 +463,9 @@ view_plate = ui.panel("CameraViewPlate", [], ui.PANEL, True, VIEW_CAPTION_AT)
 zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60, calls=[u("OnSliderChangeValues")]),
                (-30, 130), (360, 30), BR, BR)
 zoom_label = ui.notice("ZoomLabel", "Zoom", ((-30, 172), (360, 44), BR, BR), (8, 4), 24)
-zoom_minus = ui.button_at("BtnMinus", "-", ((-230, 40), (160, 64), BR, BR), size=34, color=ui.NAVY)
-zoom_plus = ui.button_at("BtnPlus", "+", ((-30, 40), (160, 64), BR, BR), size=34, color=ui.NAVY)
-bind(zoom_minus, u("OnCameraInOut", R(zoom_minus, "Button")))
-bind(zoom_plus, u("OnCameraInOut", R(zoom_plus, "Button")))
+zoom_minus, zoom_plus = [bind(b, u("OnCameraInOut", R(b, "Button"))) for b in (
+    ui.button_at("BtnMinus", "-", ((-230, 40), (160, 64), BR, BR), size=34, color=ui.NAVY),
+    ui.button_at("BtnPlus", "+", ((-30, 40), (160, 64), BR, BR), size=34, color=ui.NAVY))]
 play_pause = ui.button_at("PlayPause", "Pause", ((-120, 40), (220, 64), B, B), calls=[u("PlayPause")])
 reset = ui.button_at("BtnReset", "Reset", ((120, 40), (220, 64), B, B), calls=[u("Reset")], color=ui.RESET_RED)
 
@@ -510,12 +502,10 @@ pp_panel = ui.group("PanelForPushAndPull", [pp_box, error])  # what the push-and
 # a canvas of its own that shows with the bar magnets.
 m1 = O("Magnet_1Handler")
 em = own.on(HORSESHOE, "ElectroMagnet")
-power_tab = ui.button_at("PowerOfMagnet", "Power of a magnet", ((16, -66), (206, 64), TL, TL),
-                         color=[43 / 255, 43 / 255, 43 / 255, 1])
-repulsion_tab = ui.button_at("RepulsionAndAttraction", "Attraction and repulsion",
-                             ((-16, -66), (206, 64), TR, TR), color=BLACK)
-for b in (power_tab, repulsion_tab):
-    bind(b, own.call(m1, "Magnet_1Handler", "OnClick", R(b, "Button")))
+power_tab, repulsion_tab = [bind(b, own.call(m1, "Magnet_1Handler", "OnClick", R(b, "Button"))) for b in (
+    ui.button_at("PowerOfMagnet", "Power of a magnet", ((16, -66), (206, 64), TL, TL),
+                 color=[43 / 255, 43 / 255, 43 / 255, 1]),
+    ui.button_at("RepulsionAndAttraction", "Attraction and repulsion", ((-16, -66), (206, 64), TR, TR), color=BLACK))]
 SIZE, CHOSEN = [0, 112 / 255, 92 / 255, 1], [0, 70 / 255, 57 / 255, 1]
 sizes = {n: ui.button_at(n, c, ((x, -50), (132, 60), a, a), color=CHOSEN if n == "small" else SIZE)
          for n, c, x, a in (("small", "Small", 16, TL), ("medium", "Medium", 0, T),
@@ -600,10 +590,9 @@ for name, said, buttons in (
 board_kids.append(drag_layer)  # last: a dragged card travels over everything
 board = ui.panel("QuizBoard", board_kids, [0.97, 0.97, 0.95, 0.98],
                  where=((40, -130), (1380, 760), TL, TL))
-inv = own.comp("Inventory", slots=R(areas["ContactSlots"]), slots_noncontact=R(areas["NonContactSlots"]),
-               **{n: R(next(o for o in board_kids if o["name"] == n)) for n in
-                  ("Dialogbox", "DialogboxCorrect", "DialogboxCorrect1", "Dialogboxanswer")})
-board["components"].append(inv)
+board["components"].append(own.comp("Inventory", slots=R(areas["ContactSlots"]),
+                                    slots_noncontact=R(areas["NonContactSlots"]),
+                                    **{n: R(next(o for o in board_kids if o["name"] == n)) for n in dialogs}))
 qcall = lambda method: call(board, NS + "Inventory", method)  # noqa: E731
 bind(submit, qcall("Button_submit"))
 for name, pairs in dialogs.items():
@@ -759,11 +748,10 @@ for n, said, caption in CARDS:
                                ui.YELLOW, False, ((30, 40), (470, 236), BL, BL)))
 tour_cards.append(ui.notice("_can_9", "The weights on the table: 100 kg, 50 kg and 10 kg", ((0, -100), (700, 56), T, T),
                             (12, 6), 24, ui.YELLOW, active=False))
-start_button = ui.button_at("1", "Guided tour", ((-30, -20), (250, 60), TR, TR), color=ui.NAVY)
-bind(start_button, tc("OnClick", R(start_button, "Button")))
+start_button, skip_button = [bind(b, tc("OnClick", R(b, "Button"))) for b in (
+    ui.button_at("1", "Guided tour", ((-30, -20), (250, 60), TR, TR), color=ui.NAVY),
+    ui.button_at("2", "Exit tour", ((-30, -20), (250, 60), TR, TR), color=ui.RESET_RED))]
 start_card = ui.group("_1", [start_button])
-skip_button = ui.button_at("2", "Exit tour", ((-30, -20), (250, 60), TR, TR), color=ui.RESET_RED)
-bind(skip_button, tc("OnClick", R(skip_button, "Button")))
 # The exit stands over the start while the tour runs: the tour restarts only from its own card.
 instructions = ui.group("_Instructions", [ui.group("_2", [skip_button])] + tour_cards, active=False)
 tour_canvas = screens.canvas("TourCanvas", [start_card, instructions], sorting=3)
@@ -780,8 +768,7 @@ tour_holder["components"] = [own.comp(
     horseshoeTourPlace=[-0.75, -1.04, MAG_Z], barTourPlace=[-0.45, -1, -0.952], clothTourPlace=[1.3, -0.9, -1.0],
     redAsidePlace=[-0.6, -0.9, -1.0], **look_fields)]
 
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(tab, [guidance.step(n, h) for n, h in steps])
-                                           for tab, steps in STEPS.items()])
+help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(tab, steps) for tab, steps in STEPS.items()])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 6, -2), rot=(50, -30, 0)), room, center_table, push_pull,
                      set_push_pull, close_up, impact, set_impact, magnetic, set_magnetic, set_power, electrostatic, set_electrostatic, gravitation,

@@ -48,9 +48,8 @@ very_rough_mesh = desk_mesh("very-rough", geometry.bumpy_slab(DESK, 1.3, 0.16, 1
 def desk_and_floor(prefix, material):
     """The desk, smooth as the bench starts (`material` its physics material), its four legs and the
     floor under it; the desk and the floor catch the crates."""
-    desk = apparatus.prop(prefix + "Desk", smooth_mesh, (DESK_X, -DESK[1] / 2, 0), DESK, SURFACES[2][1])
-    desk["components"].append({"type": "BoxCollider", "material": {"asset": material, "staticFriction": 0.15,
-                                                                    "dynamicFriction": 0.15}})
+    desk = apparatus.prop(prefix + "Desk", smooth_mesh, (DESK_X, -DESK[1] / 2, 0), DESK, SURFACES[2][1], comps=[
+        {"type": "BoxCollider", "material": {"asset": material, "staticFriction": 0.15, "dynamicFriction": 0.15}}])
     legs = [apparatus.block(prefix + "DeskLeg%d" % i, (DESK_X + x, -4.5, z), (0.8, 7, 0.8), WOOD)
             for i, (x, z) in enumerate(((-23, -3.4), (23, -3.4), (-23, 3.4), (23, 3.4)))]
     floor = apparatus.prop(prefix + "Floor", "cube", (10, -8.25, 0), (110, 0.5, 40), [0.72, 0.74, 0.7, 1])
@@ -81,7 +80,7 @@ CRATES = [  # class, field prefix, caption, mass, size, place on the rack, the a
     ("TenKGBoxMove", "ten", "10 kg", 10, 1.4, -28.0, "TBoxMove", "TBoxMoveBack"),
     ("FiftyKGBOxMove", "fifty", "50 kg", 50, 2.2, -24.6, "FBoxMove", "FBoxMoveBack"),
     ("HundredKGBoxMove", "hundred", "100 kg", 100, 3.0, -20.4, "HBoxMove", "HBoxMoveBack")]
-crates, box_arrows, box_hovers = {}, {}, {}
+crates, box_hovers = {}, {}
 
 
 def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
@@ -103,8 +102,7 @@ def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
                             (plate_w, size * (0.5 if small else 0.36), 0.03), [1, 1, 1, 1])
     slats = [apparatus.block(name + "Slat%d" % i, (0, y, face - 0.03), (size * 0.96, size * 0.1, 0.04),
                              [0.6, 0.42, 0.22, 1]) for i, y in enumerate((size * 0.38, -size * 0.38))]
-    body = apparatus.block(name + "Crate", (0, 0, 0), (size, size, size), CRATE)
-    body["components"].append({"type": "BoxCollider"})
+    body = apparatus.block(name + "Crate", (0, 0, 0), (size, size, size), CRATE, comps=[{"type": "BoxCollider"}])
     states = [St("AtStart", 0.1, curves=[move("", (0, start)), turn("", (0, (0, 0, 0)))])] + [
         St(state, 1.2, curves=[move("", (0, a), (0.6, over), (1.2, b)), turn("", (0, (0, 0, 0)), (1.2, (0, 0, 0)))])
         for state, a, b in (("ToDesk", start, on_desk), ("ToStart", on_desk, start))]
@@ -120,7 +118,7 @@ def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
     o["components"].append({"type": NS + cls, prefix + "KgBoxObject": R(o), prefix + "BoxStartPos": R(start_marker),
                             "rb": R(o, "Rigidbody"), "boxAnim": R(o, "Animator"), "redArrowFriction": R(friction),
                             "blueArrowPushForce": R(push), "boxMouseOverMessg": R(hover)})
-    crates[prefix], box_arrows[prefix], box_hovers[prefix] = (o, start_marker), (push, friction), hover
+    crates[prefix], box_hovers[prefix] = (o, start_marker), hover
     return o
 
 
@@ -133,13 +131,11 @@ hand_mesh = apparatus.hand_in_capsule((1.2, 2.0, 1.2), curl=0.1)
 hand = apparatus.prop("Hand", hand_mesh, (PUSH_FACE - 2.1, 1.1, 0.5), (1.2, 2.0, 1.2), SKIN, (0, 180, 90))
 # The arm reaches down from above, clear of the crates still on the rack.
 sleeve = apparatus.rod("Sleeve", (PUSH_FACE - 5.0, 1.1, 0.5), (PUSH_FACE - 5.6, 4.8, 0.5), 0.45, SLEEVE)
-hand_rig = apparatus.group("PushingHand", (0, 0, 0), [hand, sleeve])
-hand_rig["components"] = [Anim("Push", [], [St("Idle", 0.1), St("Push", 0.5, curves=[
-    move("", (0, (0, 0, 0)), (0.12, (0.5, 0, 0)), (0.5, (0, 0, 0)))])], [When("Idle", "Push", "HandMove"),
-                                                                       After("Push", "Idle")])]
-hand_rig["components"][0]["runtimeAnimatorController"]["parameters"] = [{"name": "HandMove", "type": "Trigger"}]
-hand_rig["components"].append({"type": "CapsuleCollider", "radius": 0.8, "height": 6, "direction": 0,
-                               "center": [PUSH_FACE - 3.4, 1.3, 0.5]})
+hand_rig = apparatus.group("PushingHand", (0, 0, 0), [hand, sleeve], comps=[
+    Anim("Push", [], [St("Idle", 0.1), St("Push", 0.5, curves=[
+        move("", (0, (0, 0, 0)), (0.12, (0.5, 0, 0)), (0.5, (0, 0, 0)))])],
+         [When("Idle", "Push", "HandMove"), After("Push", "Idle")], triggers=["HandMove"]),
+    {"type": "CapsuleCollider", "radius": 0.8, "height": 6, "direction": 0, "center": [PUSH_FACE - 3.4, 1.3, 0.5]}])
 solid_object = O("SolidObject", [], [floor, desk, *legs, rack, wall, desk_trig, table_end, wall_trig, *crate_objects, hand_rig,
                                      *[m for _, m in crates.values()]])
 
@@ -168,11 +164,9 @@ def ball_and_feather(prefix, x, y, ball_size, feather_size, tagged=True):
                                {"type": "SphereCollider", "radius": 0.5}], tag="BallTrig" if tagged else None)
     apparatus.look(ball, "sphere", (-x, y, 0), (ball_size,) * 3, [0.9, 0.35, 0.1, 1])
     feather = apparatus.prop(prefix + "Feather", meshes.asset(feather_mesh, "feather"), (x, y, 0), (feather_size,) * 3,
-                             [0.96, 0.96, 0.92, 1], (0, 0, 20))
-    if tagged:
-        feather["tag"] = "FeatherTrig"
-    feather["components"] += [{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
-                              {"type": "BoxCollider", "size": [0.7, 3.0, 0.2]}]
+                             [0.96, 0.96, 0.92, 1], (0, 0, 20), tag="FeatherTrig" if tagged else None,
+                             comps=[{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
+                                    {"type": "BoxCollider", "size": [0.7, 3.0, 0.2]}])
     return ball, feather
 
 
@@ -225,8 +219,7 @@ post = O("PostProcessing", [{"type": "PostProcessVolume"}])
 # the tour's at the top, the views and the zoom down the right edge, each medium's controls in one
 # panel along the bottom, each hint over the control it asks for.
 uim, media, guide, views_holder = O("UIManager"), O("MediumSelection"), O("GuidedTour"), O("CameraViews")
-solid_ctl, values_obj, desk_ctl, drop_obj, air_obj = O("SolidMedium"), O("ForceReadout"), O("DeskSurfaces"), \
-    O("DropBench"), O("AirAmount")
+desk_ctl = O("DeskSurfaces")
 BOTTOM_ROW = 150
 INSTRUCTIONS = "InstructionDataScriptFriction"
 
@@ -402,14 +395,14 @@ def surface_handler(holder, desk_, name_text, opener_, list_, buttons, prefix, a
 
 surface_handler(desk_ctl, desk, surface_name, opener, surface_list, surface_buttons, "Desk",
                 lambda n: n.replace(" ", ""), dropArrowButton=R(opener, "Button"))
-values_obj["components"] = [{"type": NS + "GetValues", "forceValue": R(force_level, "Text"),
-                             "sliderForApplyForce": R(force_slider, "Slider"), "Surfaces": R(surface_list),
-                             "ArrowC": R(opener, "Button"), "Arrow": R(opener, "Button")}]
+values_obj = O("ForceReadout", [{"type": NS + "GetValues", "forceValue": R(force_level, "Text"),
+                                  "sliderForApplyForce": R(force_slider, "Slider"), "Surfaces": R(surface_list),
+                                  "ArrowC": R(opener, "Button"), "Arrow": R(opener, "Button")}])
 bind(opener, c(values_obj, "GetValues", "SelectSUrfaces"))
-solid_ctl["components"] = [{"type": NS + "SolidMediumController", "forceSlider": R(force_slider, "Slider"),
-                            "forceIncreaseButton": R(force_plus, "Button"),
-                            "forceDecreaseButton": R(force_minus, "Button"), "forceSetMessage": R(force_msg),
-                            "boxSetMessage": R(box_msg), "forceValue": R(force_caption, "Text")}]
+solid_ctl = O("SolidMedium", [{"type": NS + "SolidMediumController", "forceSlider": R(force_slider, "Slider"),
+                                "forceIncreaseButton": R(force_plus, "Button"),
+                                "forceDecreaseButton": R(force_minus, "Button"), "forceSetMessage": R(force_msg),
+                                "boxSetMessage": R(box_msg), "forceValue": R(force_caption, "Text")}])
 force_slider["components"][0]["onValueChanged"] = [c(solid_ctl, "SolidMediumController", "ChangeForceSlider", 0)]
 press(own.on(solid_ctl, "SolidMediumController"), (force_plus, "IncreaseForce"), (force_minus, "DecreaseForce"))
 hand_rig["components"].append({"type": NS + "HandMove", "handObject": R(hand_rig), "handAnim": R(hand_rig, "Animator"),
@@ -418,7 +411,7 @@ press(own.on(hand_rig, "HandMove"), (push, "HandPush"), (slow, "SlowMotionPlay")
 push["components"].append({"type": NS + "UIMouseHover", "hoverInfo": R(push_ready)})
 
 G = NS + "GravitationalHandler"
-drop_obj["components"] = [{
+drop_obj = O("DropBench", [{
     "type": G, "assumptionPanel": R(assumptions), "timerValue": R(stopwatch, "Text"),
     "weightArrowBlue": R(weight_arrow), "airFrictionArrowRed": R(air_arrow), "airFrictionText": R(air_arrow_caption),
     "assumptionButton": R(assumption_b, "Button"), "_feather": R(feather), "_ball": R(ball),
@@ -426,11 +419,11 @@ drop_obj["components"] = [{
     "breakpoint": R(breakpoint_mark), "airBarSlider": R(air_slider, "Slider"),
     "increaseAirButton": R(air_plus, "Button"), "decreaseAirButton": R(air_minus, "Button"),
     "playPauseButton": R(play_b), "pauseButton": R(pause_b), "slowMotionButton": R(slow_drop, "Button"),
-    "fallButton": R(drop_b, "Button"), "fetherWithBall": R(together), "fetherWithouthBall": R(apart)}]
+    "fallButton": R(drop_b, "Button"), "fetherWithBall": R(together), "fetherWithouthBall": R(apart)}])
 press(on(drop_obj, G), (drop_b, "PlayPause"), (play_b, "PlayPause"), (pause_b, "PauseScene"),
       (slow_drop, "PlaySlowMotion"), (assumption_b, "AssumptionClick"))
-air_obj["components"] = [{"type": NS + "VaccumeAir", "airRemoveSlider": R(air_slider, "Slider"),
-                          "ForceValue0": R(air_value, "Text")}]
+air_obj = O("AirAmount", [{"type": NS + "VaccumeAir", "airRemoveSlider": R(air_slider, "Slider"),
+                            "ForceValue0": R(air_value, "Text")}])
 press(own.on(air_obj, "VaccumeAir"), (air_plus, "AireBarIncreasefun"), (air_minus, "AireBarDecreasefun"))
 air_slider["components"].append({"type": NS + "AirMouseHover", "hoverUI": R(air_hover)})
 
@@ -510,12 +503,10 @@ def drop_bench():
     arrow50, arrow100, weight = (riding(n, length, color, up, body, tail) for n, length, color, up, body, tail in (
         ("AirArrow50", 2.5, RED, True, d_feather, (0, 1.6, 0)), ("AirArrow100", 5, RED, True, d_feather, (0, 1.6, 0)),
         ("WeightArrowDrop", 4, BLUE, False, d_ball, (0, -0.8, 0))))
-    captions = []
-    for name, caption, body, off in (("BallLabel", "Ball", d_ball, (-3.5, 0, 0)),
-                                     ("FeatherLabel", "Feather", d_feather, (3.4, 1.6, 0))):
-        captions.append(text3d(name, caption, off, 0.3, comps=[
-            {"type": NS + "ComplitePlayerControlerA", "target": R(body, "Transform"), "offset": list(off)},
-            {"type": NS + "Billboard"}]))
+    captions = [text3d(name, caption, off, 0.3, comps=[
+        {"type": NS + "ComplitePlayerControlerA", "target": R(body, "Transform"), "offset": list(off)},
+        {"type": NS + "Billboard"}]) for name, caption, body, off in (
+            ("BallLabel", "Ball", d_ball, (-3.5, 0, 0)), ("FeatherLabel", "Feather", d_feather, (3.4, 1.6, 0)))]
     room = apparatus.prop("DropFloor", "cube", (0, -1, 0), (60, 0.4, 40), [0.72, 0.74, 0.7, 1])
     room["components"].append({"type": "BoxCollider"})
     bench = O("DropChamber", [], [room, base, cushion, glass, lid, d_ball, d_feather, bottom, mark, arrow50, arrow100,
@@ -628,19 +619,17 @@ def cards_bench():
     wood = O("WoodenBlock", [
         Anim("WoodCarry", [], [St("Carry", 1.2, events=[(1.2, "DisableAnimator")],
                                   curves=[move("", (0, wood_start), (0.6, (-16.5, 3, -1.5)), (1.2, wood_desk))])],
-             [], default="Carry"),
+             [], default="Carry", enabled=False),
         {"type": "Rigidbody", "mass": 5, "isKinematic": True, "useGravity": False, "constraints": 112},
         {"type": "BoxCollider", "size": [1.2, 1.2, 1.2]}],
         [apparatus.block("WoodBody", (0, 0, 0), (1.2, 1.2, 1.2), [0.62, 0.42, 0.22, 1]), force_arrow, friction_arrow,
          force_text, friction_text], pos=wood_start)
-    wood["components"][0]["enabled"] = False
     # The lab's hand, fingers first, their tips at the block's push face; its palm clear of the desk.
     c_hand_at = (PUSH_FACE - 2.1, 0.85, -1.5)
-    c_hand = apparatus.prop(P + "Hand", hand_mesh, c_hand_at, (1.2, 2.0, 1.2), SKIN, (0, 180, 90))
+    c_hand = apparatus.prop(P + "Hand", hand_mesh, c_hand_at, (1.2, 2.0, 1.2), SKIN, (0, 180, 90), active=False)
     c_hand["components"].append(Anim("HandPush", [], [St("Hand", 0.5, curves=[
-        move("", (0, c_hand_at), (0.15, (PUSH_FACE - 1.4, 0.85, -1.5)), (0.5, c_hand_at))])], [], default="Hand"))
-    c_hand["components"][-1]["enabled"] = False
-    c_hand["active"] = False
+        move("", (0, c_hand_at), (0.15, (PUSH_FACE - 1.4, 0.85, -1.5)), (0.5, c_hand_at))])], [], default="Hand",
+        enabled=False))
     # The lamp hangs over the desk on its cord, in the picture whether it is on or off; its light
     # shines straight down from the bulb, and the dust it shows drifts in that beam.
     lamp_at = (DESK_X - 6, 8.5, -1.5)
@@ -724,14 +713,14 @@ def cards_bench():
     hover_panel = ui.note("WoodHover", "The wooden block: click it", ((0, -110), (420, 50), T, T))
     solid_panel_c = medium_panel("ClassicSolidPanel", [s_minus, strength, s_plus, *captions,
                                                        c_surface_name, c_opener, ready_b, slow_b,
-                                                       reset_b, hold, light_label, light_track],
+                                                       reset_b, hold, light_label, light_track, exit_cards],
                                  1640, True)
     a_slider = ui.rect(ui.slider("CardsAirSlider", 0, 2, whole=True), (90, 0), (200, 24), L, L)
     a_minus = ui.button_at("CardsAirMinus", "-", ((20, 0), (56, 56), L, L), size=30)
     a_plus = ui.button_at("CardsAirPlus", "+", ((304, 0), (56, 56), L, L), size=30)
     a_value = ui.text_at("CardsAirValue", "0%", ((370, 0), (110, 56), L, L), 28)
     a_drop = ui.button_at("CardsDrop", "Drop", ((-20, 0), (160, 70), RIGHT, RIGHT), size=28)
-    a_panel = medium_panel("ClassicAirPanel", [a_minus, a_slider, a_plus, a_value, a_drop], 700)
+    a_panel = medium_panel("ClassicAirPanel", [a_minus, a_slider, a_plus, a_value, a_drop, exit_cards_air], 700)
     card_buttons = [ui.button_at("_%dButton" % i, "Do it" if i in DOING_CARDS else "Next",
                                  ((0, 14), (160, 50), B, B), size=22)
                     for i in range(1, len(CARD_TEXTS) + 1)]
@@ -740,19 +729,17 @@ def cards_bench():
                  for i, (t, btn) in enumerate(zip(CARD_TEXTS, card_buttons), start=1)]
     cards_panel = O("_Instructions", [], card_objs[:10] + [card_objs[16]], ui=True, active=False)
     cards_panel_air = O("_InstructionsAir", [], card_objs[10:16], ui=True, active=False)
+    hold_info = ui.note("HoldInfo", "Hold the button down: the push arrow shows while you hold",
+                        size=20)
     c_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
     c_back = ui.button_at("BackToLab", "Back to the lab", ((24, -135), (220, 50), TL, TL),
                           [call(c_switch, NS + "SceneSwitch", "Open", "Friction")], size=20)
-    solid_panel_c["children"].append(exit_cards)
-    a_panel["children"].append(exit_cards_air)
     c_canvas = screens.canvas("Canvas", [title_c, c_back, solid_b, air_b, start_cards, solid_panel_c, c_list, a_panel, need, *resets,
                                          hover_panel, balloon_info, cards_panel, cards_panel_air,
-                                         text_obj], sorting=1)
+                                         text_obj, ui.at(hold_info, (0, -230), (700, 50), T, T)], sorting=1)
 
     # Components.
-    desk_c, handler_c, air_c, frame_c, app_c, cards_c, helpers_c = (O("CardsDeskSurfaces"), O("CardsDrop"),
-                                                                    O("CardsAir"), O("CardsFrame"), O("AppConfig"),
-                                                                    O("InstructionCards"), O("CardsHelpers"))
+    desk_c = O("CardsDeskSurfaces")
     surface_handler(desk_c, c_desk, c_surface_name, c_opener, c_list, c_surface_buttons, "CardsDesk",
                     lambda n: n if n != "Smooth" else "smooth")
     bind(c_opener, set_active(c_list, True))
@@ -775,11 +762,8 @@ def cards_bench():
     c_glass["components"].append({"type": NS + "DisplayUiA", "myString": "The glass chamber", "fadeTime": 8})
     for b in (reset_b, ready_b, slow_b):
         bind(b, call(wood, MO, "OnClick", R(b, "Button")))
-    helpers_c["components"] = [{"type": NS + "SliderValueIcnDec", "force": R(strength, "Slider")}]
+    helpers_c = O("CardsHelpers", [{"type": NS + "SliderValueIcnDec", "force": R(strength, "Slider")}])
     press(own.on(helpers_c, "SliderValueIcnDec"), (s_plus, "AireBarIncreasefun"), (s_minus, "AireBarDecreasefun"))
-    hold_info = ui.note("HoldInfo", "Hold the button down: the push arrow shows while you hold",
-                        size=20)
-    c_canvas["children"].append(ui.at(hold_info, (0, -230), (700, 50), T, T))
     hold["components"].append({"type": NS + "MouseOver", "imageText": R(hold_info)})
     hold["components"].append({"type": NS + "OnLongClickPressed", "requiredHoldTime": 0.4, "forceArrow": R(force_arrow),
                                "forceText": R(force_text), "currCountdownValue": 5})
@@ -791,24 +775,24 @@ def cards_bench():
         "onIcon": R(light_track["children"][1], "CanvasGroup"), "offIcon": R(light_track["children"][2], "CanvasGroup"),
         "speed": 1, "SpotLight": R(spot), "DustParticles": R(dust)})
     bind(light_track, call(light_track, NS + "ToggleController", "Switching"))
-    handler_c["components"] = [{
+    handler_c = O("CardsDrop", [{
         "type": NS + "GravitationalHandler", "_feather": R(c_feather), "_ball": R(c_ball),
         "_ball_rigidbody": R(c_ball, "Rigidbody"), "_feather_rigidbody": R(c_feather, "Rigidbody"),
         "airBarSlider": R(a_slider, "Slider"), "increaseAirButton": R(a_plus, "Button"),
-        "decreaseAirButton": R(a_minus, "Button"), "fallButton": R(a_drop, "Button"), "playPauseButton": R(a_drop)}]
+        "decreaseAirButton": R(a_minus, "Button"), "fallButton": R(a_drop, "Button"), "playPauseButton": R(a_drop)}])
     bind(a_drop, call(handler_c, NS + "GravitationalHandler", "PlayPause"))
-    air_c["components"] = [{"type": NS + "VaccumeAir", "airRemoveSlider": R(a_slider, "Slider"),
-                            "ForceValue0": R(a_value, "Text")}]
+    air_c = O("CardsAir", [{"type": NS + "VaccumeAir", "airRemoveSlider": R(a_slider, "Slider"),
+                            "ForceValue0": R(a_value, "Text")}])
     press(own.on(air_c, "VaccumeAir"), (a_plus, "AireBarIncreasefun"), (a_minus, "AireBarDecreasefun"))
-    frame_c["components"] = [{"type": NS + "UIManager", "ExitInstructionMode": R(exit_cards),
-                              "ExitInstructionModeAir": R(exit_cards_air), "Slider": R(strength, "Slider")}]
-    app_c["components"] = [{"type": NS + "AppConfig", "air": R(c_air), "solid": R(c_solid),
-                            "complitePlayerControler": R(c_cam, NS + "ComplitePlayerControler")}]
+    frame_c = O("CardsFrame", [{"type": NS + "UIManager", "ExitInstructionMode": R(exit_cards),
+                                "ExitInstructionModeAir": R(exit_cards_air), "Slider": R(strength, "Slider")}])
+    app_c = O("AppConfig", [{"type": NS + "AppConfig", "air": R(c_air), "solid": R(c_solid),
+                             "complitePlayerControler": R(c_cam, NS + "ComplitePlayerControler")}])
     for b in (air_b, solid_b):
         bind(b, call(app_c, NS + "AppConfig", "OnClick", R(b, "Button")),
              set_active(a_panel, b is air_b), set_active(solid_panel_c, b is solid_b))
     IC = NS + "InstructionsController"
-    cards_c["components"] = [{
+    cards_c = O("InstructionCards", [{
         "type": IC, "appConfig": R(app_c, NS + "AppConfig"), "uIManager": R(frame_c, NS + "UIManager"),
         "moveObject": R(wood, MO), "gravitationalHandler": R(handler_c, NS + "GravitationalHandler"),
         "sliderValueIcnDec": R(helpers_c, NS + "SliderValueIcnDec"), "air": R(air_b, "Button"),
@@ -817,7 +801,7 @@ def cards_bench():
         "TenKg1": R(boxes[0], "BoxCollider"), "FiftyKg1": R(boxes[1], "BoxCollider"),
         "HundredKg1": R(boxes[2], "BoxCollider"), "_Instructions": R(cards_panel), "_InstructionsAir": R(cards_panel_air),
         "cards": [R(c) for c in card_objs], "cardButtons": [R(b, "Button") for b in card_buttons],
-        "frictionHandler": R(desk_c, F)}]
+        "frictionHandler": R(desk_c, F)}])
     for b in card_buttons:
         bind(b, call(cards_c, IC, "OnClick", R(b, "Button")))
     # The cards start on the first one; on the air cards the air's panel shows too.

@@ -166,19 +166,18 @@ wim_pins = magnets.pins("BowlPin", [(-0.22 + 0.01 * (i % 3), 0.02 + 0.004 * i, 0
                                     for i in range(5)])
 spill = [marker("SpillPos%d" % i, (-0.12 + 0.012 * i, 0.003, 0.04 + 0.01 * (i % 3)), (0, 30 * i, 0))
          for i in range(5)]
-bowl = magnets.bowl("Bowl", (-0.22, 0, 0.05))
-bowl["components"].append(apparatus.box_collider((0.1, 0.04, 0.1), (0, 0.02, 0)))
+bowl = magnets.bowl("Bowl", (-0.22, 0, 0.05), comps=[apparatus.box_collider((0.1, 0.04, 0.1), (0, 0.02, 0))])
 # Its letters would lie edge-on to the camera once it hangs under the stand's clamp: its colours say
 # which end is which (the poles are the next activity's).
 wim_magnet = magnets.bar_magnet("WhatBarMagnet", pos=(-0.02, 0.0125, -0.06), letters=False)
-magnets.magnet_collider(wim_magnet)
+magnets.magnet_collider(wim_magnet, active=False)
 # The pins cling to its end faces, sticking out along it: lifted they hang off its ends, and back on the
 # table they lie at its ends in sight (hung under it, they went into the table with it).
 cling = [marker("ClingPos%d" % i, ((-1 if i % 2 else 1) * (0.096 + 0.004 * (i // 2)), -0.008 + 0.004 * (i // 2),
                                    0.007 * (i - 2)), (0, (-90 if i % 2 else 90) + 20 * (i - 2), 0)) for i in range(5)]
 wim_magnet["children"] += cling
-sheet = magnets.paper("Paper", (0.06, 0, 0.06))
-sheet["components"].append(apparatus.box_collider((0.14, 0.01, 0.1), (0, 0.003, 0)))
+sheet = magnets.paper("Paper", (0.06, 0, 0.06), comps=[apparatus.box_collider((0.14, 0.01, 0.1), (0, 0.003, 0),
+                                                                                active=False)])
 paper_spot = marker("PaperSpot", (0.06, 0.03, 0.06))
 # The stand's rod rises from its base's left end and the clamp reaches over the base, the pin lying on
 # the base under the magnet's end; the raised magnet stays left of the side hint.
@@ -187,8 +186,8 @@ stand_base = magnets.stand("Stand", (stand_x - 0.02, 0, 0.08), height=0.45, reac
 on_stand = marker("OnStand", (0, -0.03, 0))
 clamp = apparatus.group("StandClamp", (0, 0, 0), [
     apparatus.prop("ClampArm", "cube", (-0.045, 0, 0), (0.1, 0.014, 0.02), apparatus.METAL),
-    apparatus.prop("ClampJaw", "cube", (0, -0.012, 0), (0.03, 0.018, 0.03), apparatus.DARK), on_stand])
-clamp["components"].append(apparatus.box_collider((0.2, 0.08, 0.06), (-0.02, -0.03, 0)))
+    apparatus.prop("ClampJaw", "cube", (0, -0.012, 0), (0.03, 0.018, 0.03), apparatus.DARK), on_stand],
+    comps=[apparatus.box_collider((0.2, 0.08, 0.06), (-0.02, -0.03, 0))])
 slide = apparatus.group("StandSlide", (stand_x, 0.34, 0.08), [clamp])
 # The pin lies on its own spot under the stand's clamp: the stand takes it over keeping its local
 # place, so its spot and the clamp share one origin and the pin hangs right under the magnet's end.
@@ -205,8 +204,6 @@ for o in objects3:
     comp(o, "AnimationController", gameObjects=refs(objects3), onStand=R(on_stand),
          stand=R(clamp, NS + "DragStand"), pins=refs(wim_pins), spillPos=refs(spill), clingPos=refs(cling),
          paperSpot=R(paper_spot))
-for o in (wim_magnet, sheet):
-    component(o, "BoxCollider")["enabled"] = False
 comp(clamp, "DragStand", maxUpPos=0.34, maxDownPos=0.12, offsetY=-0.06, pin=R(stand_pin),
      whatIsMagnet=R(pin_home), inference=R(wim_inference))
 
@@ -238,13 +235,12 @@ comp(poles_magnet, "BarMagnetController", s_Pins=refs(s_pins), n_Pins=refs(n_pin
 UNIT = 50  # 0.16 x 50 = 8 units
 left = magnets.bar_magnet("LeftMagnet", pos=(-1.0, 0, 0), unit=UNIT, plates=True)
 right = magnets.bar_magnet("RightMagnet", pos=(0.6, 0, 0), unit=UNIT, plates=True)
-for m in (left, right):
-    m["transform"]["scale"] = [0.1, 0.1, 0.1]
-    magnets.magnet_collider(m, unit=UNIT)
 left["tag"], right["tag"] = "North", "South"
 # Each half carries its pole for the lab's force world: the two halves of one bar share a parent and
 # ignore each other; the bars' facing ends pull or push as their tags say.
 for m in (left, right):
+    m["transform"]["scale"] = [0.1, 0.1, 0.1]
+    magnets.magnet_collider(m, unit=UNIT)
     for half in m["children"][:2]:
         comp(half, "Magnet", MagnetForce=10, MagneticPole="North" if half["name"].endswith("North") else "South")
 magnet_pair = apparatus.group("Magnets", (0.05, 0.0125, 0), [left, right], scale=(0.2, 0.2, 0.2))
@@ -269,18 +265,18 @@ south_piece = magnets.bar_magnet("CutSouthPiece", north_right=False, pos=(0.6, 0
 T2, END2 = 0.025 * UNIT2, 0.16 * UNIT2 / 4
 
 
-def pole_letter(name, letter, x, shown):
-    """A pole's letter in dark ink on its pale plate on a piece's top face, as on the lab's other magnets."""
+def pole_letter(name, letter, shown):
+    """A pole's letter in dark ink on its pale plate on a piece's top face (N at its left end, S at its
+    right), as on the lab's other magnets."""
+    x = -END2 if letter == "N" else END2
     return magnets.pole_letter(name, letter, (x, T2 / 2, 0), T2, UNIT2, plate=True, active=shown)
 
 
-whole_north = pole_letter("MagnetNorthText", "N", -END2, True)
-piece_north = pole_letter("NorthTextBarMagnet", "N", -END2, False)
-piece_south = pole_letter("SouthTextBarMagnet", "S", END2, False)
+whole_north, piece_north, piece_south, whole_south, other_north, other_south = (
+    pole_letter(*row) for row in (("MagnetNorthText", "N", True), ("NorthTextBarMagnet", "N", False),
+                                  ("SouthTextBarMagnet", "S", False), ("MagnetSouthText", "S", True),
+                                  ("NorthTextBarMagnet1", "N", False), ("SouthTextBarMagnet1", "S", False)))
 cut_piece["children"] += [whole_north, piece_north, piece_south]
-whole_south = pole_letter("MagnetSouthText", "S", END2, True)
-other_north = pole_letter("NorthTextBarMagnet1", "N", -END2, False)
-other_south = pole_letter("SouthTextBarMagnet1", "S", END2, False)
 south_piece["children"] += [whole_south, other_north, other_south]
 for m in (cut_piece, south_piece):
     m["transform"]["scale"] = [0.1, 0.1, 0.1]
@@ -459,8 +455,7 @@ comp(switch, "SwitchController", switchOnPopUp=R(switch_on_pop), switchOffPopUp=
 magnetisation = O("Magnetisation", [], [by_rubbing, by_electricity], active=False)
 
 # Demagnetisation by heating: the magnet, the pins it picks up, the candle, the water, a second magnet.
-heat_magnet = magnets.bar_magnet("HeatingMagnet", pos=(-0.26, 0.0125, -0.06), plates=True)
-magnets.magnet_collider(heat_magnet)
+heat_magnet = magnets.magnet_collider(magnets.bar_magnet("HeatingMagnet", pos=(-0.26, 0.0125, -0.06), plates=True))
 heat_pin_places = [marker("HeatPinPos%d" % i, ((-0.072 if i % 2 else 0.072), -0.03, -0.008 + 0.004 * i),
                           (-90, 0, 0)) for i in range(8)]
 heat_magnet["children"] += heat_pin_places
@@ -504,8 +499,7 @@ comp(heat_magnet, "HeatingMagnetController", pins=refs(heat_pins), pinsPos=refs(
      **{k: R(v) for k, v in spots.items()})
 
 # Demagnetisation by beating: the magnet, its pins, the hammer machine and its switch.
-beat_magnet = magnets.bar_magnet("BeatenMagnet", pos=(-0.26, 0.0125, -0.04), plates=True)
-magnets.magnet_collider(beat_magnet)
+beat_magnet = magnets.magnet_collider(magnets.bar_magnet("BeatenMagnet", pos=(-0.26, 0.0125, -0.04), plates=True))
 beat_places = [marker("BeatPinPos%d" % i, ((-0.074 if i % 2 else 0.074), -0.03, -0.01 + 0.0045 * i), (-90, 0, 0))
                for i in range(10)]
 beat_magnet["children"] += beat_places
@@ -623,8 +617,8 @@ comp(beating, "BeatingManager", tabButton=B_(beating_tab),
      hammer=R(hammer, NS + "HammerController"))
 comp(ac, "ElectricityManager", tabButton=B_(ac_tab), acRegulator=R(regulator, NS + "ACRegulatorController"))
 
-timer = O("Timer", [], [])
-comp(timer, "Timer", timerText=R(clock_text, "Text"), clockPanel=R(clock))
+timer = O("Timer", [ns.comp("Timer", timerText=R(clock_text, "Text"), clockPanel=R(clock))],
+          [ui.canvas("ClockScreen", [clock])])
 
 
 press(ns.on(bar, "MainTabsManager"), (concept_tab, "OnClickConceptMainTab"),
@@ -733,10 +727,9 @@ screen_of(by_electricity, [coil_inference, coil_reset, switch_on_pop, switch_off
 screen_of(heating, [heat_inference, heat_reset])
 screen_of(beating, [beat_inference, beat_reset, machine_pop, beat_magnet_pop])
 screen_of(ac, [ac_inference, ac_reset, click_here, turn_off, green_light])
-timer["children"].append(ui.canvas("ClockScreen", [clock]))
 tour_canvas = ui.canvas("TourCanvas", [tour_card], sorting=8)
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-24, -100), (480, 120), TR, TR), tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((-24, -100), (480, 120), TR, TR))
 
 scene = {"objects": [camera.main(pos=(0.02, 0.5, -0.72), rot=(30, 0, 0), fov=50),
                      camera.sun(), table, activities, frame, bar, tour_script, timer, screen, tour_canvas,

@@ -41,8 +41,8 @@ def P(x, z, y=WIRE_Y):
     return (x, y, z)
 
 
-def wire(name, points, smooth=True):
-    return apparatus.tube(name, [P(x, z) for x, z in points], 0.006, WIRE, thin=True, smooth=smooth)
+def wire(name, points, smooth=True, active=True):
+    return apparatus.tube(name, [P(x, z) for x, z in points], 0.006, WIRE, active, thin=True, smooth=smooth)
 
 
 def lead(name, tag, pos, colour):
@@ -125,9 +125,8 @@ class Board:
         leads = [lead("BatteryBlackLead", "BlackWire", (0, 0.07, -0.09), BLACK),
                  lead("BatteryRedLead", "RedWire", (0, 0.07, 0.09), RED)]
         click = button("BatteryClick", (x - 0.19, mid), [])
-        b = apparatus.group("Battery", (x, BOARD_TOP, mid), models + [tag, tag_post] + leads, comps=[
+        b = apparatus.group("Battery", (x, BOARD_TOP, mid), models + [tag, tag_post] + leads, tag="Battery", comps=[
             {"type": "BoxCollider", "size": [0.14, 0.12, 0.24], "center": [0, 0.06, 0]}])
-        b["tag"] = "Battery"
         b["components"].append({
             "type": NS + "Battery", "batteryUI": R(label, "TextMesh"),
             "batteryDefaultTexture": [list(c["components"][0]["material"]["colors"]["_Color"]) for c in renderers],
@@ -164,12 +163,10 @@ class Board:
         card = name_card("R%dLabel" % k, "R%d" % k, (0.0, 0.08, 0.08 * side) if along_x else (0.12 * side, 0.08, 0.0),
                          WIRE_Y - BOARD_TOP + 0.08, "10\u03A9")
         value = card["children"][1]["children"][2]
-        res = apparatus.group("Resistor%d" % k, (cx, WIRE_Y, cz), [body] + ends, comps=[
+        res = apparatus.group("Resistor%d" % k, (cx, WIRE_Y, cz), [body] + ends, tag="Resistor", comps=[
             {"type": "BoxCollider", "size": [0.13, 0.06, 0.06] if along_x else [0.06, 0.06, 0.13]}])
-        res["tag"] = "Resistor"
         # The wire that takes the resistor's place at 0 ohm, and the resistor's own legs.
-        short = wire("R%dWire" % k, [a, b])
-        short["active"] = False
+        short = wire("R%dWire" % k, [a, b], active=False)
         out = apparatus.group("R%dOut" % k, (0, 0, 0), list(legs))
         label_holder = apparatus.group("R%dLabelHolder" % k, (cx, WIRE_Y, cz), [card])
         off = (0, -0.075 * side) if along_x else (-0.075 * side, 0)
@@ -356,7 +353,7 @@ bench = O("Bench", [], [apparatus.table(), circuit_place, template_holder])
 
 POSES = {"Front": ((0, 0.95, -1.25), (36, 0, 0)), "Top": ((0, 1.5, 0.0), (90, 0, 0)),
          "Left": ((-1.25, 0.95, -0.2), (34, 80, 0)), "Right": ((1.25, 0.95, -0.2), (34, -80, 0))}
-view_markers = {v: O("Cam%sPos" % v, pos=p, rot=r) for v, (p, r) in POSES.items()}
+view_markers = camera.poses(POSES)
 # Over the board a little to its right, so the right-hand panels leave every measuring circle free.
 top_pose = O("TopCameraPosition", pos=(0.15, 1.5, -0.12), rot=(90, 0, 0))
 info_pose = O("InfoCameraPosition", pos=(-0.35, 0.55, -0.75), rot=(32, 18, 0))
@@ -562,14 +559,12 @@ app_manager = {
     "resistorColorCode": [{"bands": [BAND[c] for c in code] + [BAND["gold"]]} for code in CODES]}
 views = {"type": NS + "CameraSwitch", "frontCamGO": R(view_markers["Front"]), "topCamGO": R(view_markers["Top"]),
          "leftCameGO": R(view_markers["Left"]), "rightCameGO": R(view_markers["Right"]), "camRotationSpeed": 1,
-         "CamView": R(view_caption, "Text")}
-views.update({v.lower() + "Button": R(b, "Button") for v, b in view_buttons.items()})
+         "CamView": R(view_caption, "Text"), **{v.lower() + "Button": R(b, "Button") for v, b in view_buttons.items()}}
 tour = {"type": NS + "InstructionDataScriptPotentialDivider", "objectivePanel": R(objective),
         "objectiveTransform": R(objective, "RectTransform"), "objectiveTarget": [0, 40],
         "instructionImage": R(instruction_image), "instructionButton": R(tour_button), "exitInstruction": R(exit_tour),
         "cktButtons": [R(b, "Button") for b in circuit_buttons], "startingImageCkt": R(list_content, "RectTransform"),
-        "postProcessVolume": R(frame, "PostProcessVolume")}
-tour.update({n: R(h) for n, h in hints.items()})
+        "postProcessVolume": R(frame, "PostProcessVolume"), **{n: R(h) for n, h in hints.items()}}
 frame["components"] += [ui_manager, app_manager, views, tour, {"type": NS + "MouseCursor"}]
 
 main_camera = camera.main(pos=POSES["Front"][0], rot=POSES["Front"][1], outline=True, comps=[
@@ -595,8 +590,7 @@ BINDS += [(hints[h]["children"][1], GUIDE, m) for h, _, m in HINTS if m]
 for b, comp, method in BINDS:
     bind(b, call(frame, NS + comp, method))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((20, 100), (600, 110), ui.BL, ui.BL),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEPS, hint_rect=((20, 100), (600, 110), ui.BL, ui.BL))
 
 scene = {"objects": [main_camera, camera.sun(), bench, poses_holder, frame, screen, help_canvas,
                      screens.event_system()]}

@@ -112,16 +112,11 @@ lab = apparatus.group("LabObj", (0, 0, 0), [
     apparatus.block("BenchLegRight", (-1.05, BOARD_Y - 0.6, 0), (0.08, 1.04, 0.8), apparatus.WOOD)])
 
 
-# The beam: one renderer per colour, the normals and the guide lines.
-def line(name, color, width):
-    return apparatus.line(name, None, color, width)
-
-
-rays = [line("Ray%d" % k, c, 0.01) for k, (_, c, _) in enumerate(COLOURS)]
-guides = [line(n, (1, 1, 1, 1), 0.01) for n in ("NormalLine1", "NormalLine2", "IncidentGuide1", "IncidentGuide2")]
-white_beam = line("WhiteBeam", (1, 1, 1, 1), 0.01)
-beam = O("LightSource", [], rays + [white_beam] + guides)
-beam["components"].append({
+# The beam: one renderer per colour, the white beam, the normals and the guide lines.
+rays = [apparatus.line("Ray%d" % k, None, c, 0.01) for k, (_, c, _) in enumerate(COLOURS)]
+white_beam, *guides = [apparatus.line(n, None, (1, 1, 1, 1), 0.01) for n in (
+    "WhiteBeam", "NormalLine1", "NormalLine2", "IncidentGuide1", "IncidentGuide2")]
+beam = O("LightSource", [{
     "type": NS + "LightSource", "origin": R(emitter, "Transform"), "maxBounceCount": 5, "maxDistance": 10,
     "width": 0.01, "waterIndex": 1.33, "probeAxis": [0, 0, -1], "_sphereCastDistance": 0.05,
     "lightColors": [{"name": n, "color": list(c), "multiplier": m} for n, c, m in COLOURS],
@@ -131,8 +126,8 @@ beam["components"].append({
     "whiteBeamLR": R(white_beam, "LineRenderer"),
     "normalWidth": 0.012, "normalColor": [0.2, 1, 0.4, 1], "incidentColor": [0.85, 0.85, 0.85, 1],
     "normalDrawLength": 0.22, "incidentDrawLength": 0.3, "incidentDrawLength2": 0.3,
-    "refractiveEmissionIntensity": 2, "dispersionEmissionIntensity": 1.2})
-beam["components"].append({"type": NS + "PropertySetter"})
+    "refractiveEmissionIntensity": 2, "dispersionEmissionIntensity": 1.2}, {"type": NS + "PropertySetter"}],
+    rays + [white_beam] + guides)
 
 # The protractor of the measuring view, in front of the prism (between it and the camera), out of
 # the beam's plane so the beam passes behind it; its marked spots at the two faces.
@@ -361,7 +356,7 @@ menu = ui.panel("MainMenu", [ui.text_at("MenuTitle", TITLE, ((0, 60), (800, 50),
 
 # Top tab calls: each chooses its experiment.
 tab_calls = [[call(manager, GM, "SelectTopButtons", 0), call(manager, GM, "ChangeToRefraction"),
-              call(manager, GM, "ContextualRefractionToggle")],
+              call(manager, GM, "ContextualRefractionToggle"), call(colour_selector, None, "SetActive", False)],
              [call(manager, GM, "SelectTopButtons", 1), call(manager, GM, "ChangeToRefraction"),
               call(manager, GM, "ShowWater", False)],
              [call(manager, GM, "SelectTopButtons", 2), call(manager, GM, "ChangeToDispersion"),
@@ -372,7 +367,6 @@ for t, calls in zip(top_tabs, tab_calls):
     bind(t, *calls)
 for k, b in enumerate(colour_buttons):
     bind(b, call(beam, NS + "LightSource", "ChangeColor", k), call(manager, GM, "ContextualColorTab"))
-bind(top_tabs[0], *(tab_calls[0] + [call(colour_selector, None, "SetActive", False)]))
 
 zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-20, 60), (300, 30), ui.BR, ui.BR)
 zoom_label = ui.text_at("ZoomLabel", "Zoom", ((-20, 96), (300, 34), ui.BR, ui.BR), 22, ui.WHITE)
@@ -419,7 +413,7 @@ manager["components"].append({
     "myNormalToggle": R(normals, "Toggle"), "moveLaser": R(height, "Slider"), "backButton": R(close_btn),
     "variableParentBG": R(variable_bg)})
 
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Prism", STEPS)])
+help_canvas = guidance.one_tab(PLAN, "Prism", STEPS)
 # The refraction video opens the bench under the game plan: its Start gives the video from its start.
 find(help_canvas, "GamePlan/GamePlanBox/CloseGamePlan")["components"][1]["onClick"].append(
     call(manager, GM, "GamePlanClosed"))

@@ -126,19 +126,16 @@ hall_set = O("HallSet", [], [hall_floor, ceiling, stage, *walls.values(), singer
 
 # ---- the sea -------------------------------------------------------------------------------------
 # The water goes down into the sand, so the sea bed shows through it cleanly.
-sea = apparatus.block("Sea", (0, -6.3, 0), (60, 12.6, 30), SEA)
-sea["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
+sea = apparatus.block("Sea", (0, -6.3, 0), (60, 12.6, 30), SEA, comps=[{"type": "BoxCollider", "size": [1, 1, 1]}])
 bed = apparatus.block("SeaBed", (0, -12.7, 0), (60, 0.6, 30), SAND)
 hull_mesh = geometry.rounded_box((7, 1.4, 2.2), 0.5)
+radar = O("Radar", [], [apparatus.block("RadarBar", (0, 0, 0), (0.9, 0.12, 0.12), [0.2, 0.2, 0.22, 1])],
+          pos=(-1, 3.45, 0))
 ship = O("Ship", [{"type": "BoxCollider", "size": [7, 3.5, 2.2], "center": [0, 0.8, 0]}], [
     shaped("ShipHull", hull_mesh, "ship-hull", (0, 0, 0), HULL),
     apparatus.block("ShipDeck", (0, 0.75, 0), (6.6, 0.1, 2), [0.9, 0.9, 0.88, 1]),
     apparatus.block("ShipCabin", (-1, 1.5, 0), (2.4, 1.4, 1.6), [0.95, 0.95, 0.95, 1]),
-    apparatus.rod("ShipMast", (-1, 2.2, 0), (-1, 3.4, 0), 0.06, [0.3, 0.3, 0.3, 1]),
-], pos=(0, 0.2, 0))
-radar = O("Radar", [], [apparatus.block("RadarBar", (0, 0, 0), (0.9, 0.12, 0.12), [0.2, 0.2, 0.22, 1])],
-          pos=(-1, 3.45, 0))
-ship["children"].append(radar)
+    apparatus.rod("ShipMast", (-1, 2.2, 0), (-1, 3.4, 0), 0.06, [0.3, 0.3, 0.3, 1]), radar], pos=(0, 0.2, 0))
 transducer_body = apparatus.barrel("TransducerBody", (0, 0, 0), (0.5, 0.3, 0.5), [0.9, 0.75, 0.2, 1])
 transducer_body["components"].append({"type": "BoxCollider", "size": [1.6, 1.6, 1.6]})
 transducer = O("Transducer", [], [transducer_body,
@@ -215,10 +212,9 @@ ray_message = ui.notice("RayMessage", "Press Top to watch the sound go out to th
                         ((0, 110), (760, 60), ui.B, ui.B), size=22, color=ui.YELLOW, active=False)
 # The hover hints stand in the sky under the activity buttons: under the middle of the screen they
 # covered the boy the pointer rested on, and low down the ring, at any zoom.
-shout_front = ui.notice("ShoutHintFront", "Click the boy to make him shout.", ((0, -90), (520, 56), ui.T, ui.T),
-                        color=ui.YELLOW, active=False)
-shout_top = ui.notice("ShoutHintTop", "Click the yellow ring to make the boy shout.", ((0, -90), (560, 56), ui.T, ui.T),
-                      color=ui.YELLOW, active=False)
+shout_front, shout_top = (ui.notice(n, said, ((0, -90), (width, 56), ui.T, ui.T), color=ui.YELLOW, active=False)
+                          for n, said, width in (("ShoutHintFront", "Click the boy to make him shout.", 520),
+                                                 ("ShoutHintTop", "Click the yellow ring to make the boy shout.", 560)))
 echo_ui = ui.group("EchoUI", [echo_panel, ray_message, shout_front, shout_top])
 
 # The hall's panel.
@@ -287,10 +283,9 @@ sonar_ui = ui.group("SonarUI", [sonar_panel, formula, seabed_panel, seabed_messa
 tour_btn, exit_tour, banner = tour.buttons()
 objective, objective_next = tour.objective(
     "Objective: hear how sound is reflected: an echo from mountains, the ringing of a hall, and a ship's sonar "
-    "finding what lies on the sea bed.", ((0, 0), (760, 220), ui.C), lines=120, size=24)
+    "finding what lies on the sea bed.", ((0, 0), (760, 220), ui.C), lines=120, size=24, active=False)
 # The tour slides the objective down from above the screen to its middle; outside it, it stays hidden.
 ui.rect(objective, (0, 0), (760, 220), ui.T, (0.5, -600 / 220))
-objective["active"] = False
 # Each hint: its field, its words, and for a step the tour can take for the student the caption of
 # its button and the tour's method that button calls.
 HINTS = [
@@ -351,10 +346,9 @@ P = {"Front": ((0, 11, -46), (7, -9, 0)), "Left": ((-260, 60, 60), (12, 60, 0)),
      "Top": ((0, 480, 170), (90, 0, 0))}
 poses = camera.poses(P)
 hall_front = O("CamFrontHallPos", pos=(HALL_AT[0], 6.5, -7.6), rot=(16, 0, 0))
-sonar_front = O("CamFrontSonarPos", pos=(SEA_AT[0], 5, -24), rot=(14, 0, 0))
-sonar_left = O("CamLeftSonarPos", pos=(SEA_AT[0] - 26, 5, -14), rot=(12, 60, 0))
-sonar_right = O("CamRightSonarPos", pos=(SEA_AT[0], -6, -25), rot=(0, 0, 0))
-sonar_top = O("CamTopSonarPos", pos=(SEA_AT[0], 34, 0), rot=(90, 0, 0))
+sonar = camera.poses({"Front": ((SEA_AT[0], 5, -24), (14, 0, 0)), "Left": ((SEA_AT[0] - 26, 5, -14), (12, 60, 0)),
+                      "Right": ((SEA_AT[0], -6, -25), (0, 0, 0)), "Top": ((SEA_AT[0], 34, 0), (90, 0, 0))},
+                     "Cam%sSonarPos")
 post = O("PostProcessing", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
 normal_profile = {"name": "Default"}
 
@@ -369,9 +363,9 @@ camera.zoom_by(main_cam, NS, zoom_slider, arg=0)
 
 views = camera.switch(
     O("CameraSwitch"), NS, poses, view_buttons, main_cam, view_caption, comp="CameraSwitchReflectionSound",
-    camFrontHallPos=R(hall_front), camFrontSonarPos=R(sonar_front), echoTarget=R(echo_target, "Transform"),
+    camFrontHallPos=R(hall_front), camFrontSonarPos=R(sonar["Front"]), echoTarget=R(echo_target, "Transform"),
     hallTarget=R(hall_target, "Transform"), sonarTarget=R(sea_target, "Transform"),
-    camLeftSonarPos=R(sonar_left), camRightSonarPos=R(sonar_right), camTopSoanrPos=R(sonar_top),
+    camLeftSonarPos=R(sonar["Left"]), camRightSonarPos=R(sonar["Right"]), camTopSoanrPos=R(sonar["Top"]),
     seaBedObjectsPanel=R(seabed_panel), sonarRightDelay=2.25, characterTopButton=R(top_press),
     postProcessingObject=R(post), normalProfile=normal_profile,
     seaInsideProfile={"name": "UnderWater", "settings": {"colorGrading.temperature": -40,
@@ -380,24 +374,21 @@ views = camera.switch(
 for v in ("Left", "Right"):
     view_buttons[v]["components"][1]["interactable"] = False
 
-frame = O("ReflectionFrame")
 SRT, UI_ = NS + "SoundReflectionTypes", NS + "UIManangerReflectionofSound"
-frame["components"] = [
+frame = O("ReflectionFrame", [
     {"type": SRT, "echoButton": R(activities[0]), "reverberationButton": R(activities[1]),
      "sonarButton": R(activities[2]), "echoUICanvas": R(echo_ui), "reverberationUICanvas": R(hall_ui),
      "sonarUICanvas": R(sonar_ui), "echoObject": R(echo_set), "reverberationObject": R(hall_set),
      "sonarObject": R(sea_set)},
     {"type": UI_, "resetButton": R(reset, "Button"), "playPauseButton": R(pause), "playPauseButtonSonar": R(pause),
      "slowGameButton": R(slow), "fastGameButton": R(fast), "soundMuteButton": R(sound_b), "speedText": R(speed, "Text"),
-     "clickColor": [0.98, 0.78, 0.25, 1], "unClickColor": [0.18, 0.42, 0.8, 1]}]
-activities[0]["components"][0]["color"] = [0.98, 0.78, 0.25, 1]
+     "clickColor": [0.98, 0.78, 0.25, 1], "unClickColor": [0.86, 0.91, 0.98, 1]}])
 press(on(frame, SRT), *zip(activities, ("EchoSelected", "ReverberationSelected", "SonarSelected")))
 press(on(frame, UI_), (reset, "ResetScene"), (pause, "PlayPuaseScene"), (slow, "Slowspeed"),
       (fast, "FastSpeed"), (sound_b, "SoundPlayMute"))
 for b in activities:  # the chosen activity's button wears the click colour: its caption must stay readable
     b["children"][0]["components"][0]["color"] = [0.05, 0.05, 0.08, 1]
     b["components"][0]["color"] = [0.86, 0.91, 0.98, 1] if b is not activities[0] else [0.98, 0.78, 0.25, 1]
-frame["components"][1]["unClickColor"] = [0.86, 0.91, 0.98, 1]
 
 # The echo's components.
 land = O("TerrainController")
@@ -431,9 +422,8 @@ echo_source = O("EchoVoice", [{"type": "AudioSource", "clip": {"asset": "sounds/
 boy["components"][-1]["echoAudio"] = R(echo_source, "AudioSource")
 
 # The hall's components.
-hall_holder = O("HallController")
 HS, HW = NS + "HallSizeChange", NS + "HallWallTypes"
-hall_holder["components"] = [
+hall_holder = O("HallController", [
     {"type": HS, "hallDistanceText": R(hall_size, "Text"), "hallDSlider": R(hall_slider, "Slider"),
      "needle": R(needle), "reachText": R(reach_text, "Text"), "hallStartD": 5, "wallStart": HALF,
      "sizeChangableWall_Right": R(walls["Right"]), "sizeChangableWall_Left": R(walls["Left"]),
@@ -444,7 +434,7 @@ hall_holder["components"] = [
      "steelMatButton": R(materials[0]), "concreteButton": R(materials[1]), "curtainButton": R(materials[2]),
      "clickButton": [0.98, 0.78, 0.25, 1], "unClickButton": [0.86, 0.91, 0.98, 1],
      "fabricFloor": [0.22, 0.27, 0.45, 1],
-     "materialText": R(material_text, "Text")}]
+     "materialText": R(material_text, "Text")}])
 for b in materials:
     b["children"][0]["components"][0]["color"] = [0.05, 0.05, 0.08, 1]
 hall_slider["components"][0]["onValueChanged"] = [call(hall_holder, HS, "ChangeHallSize", 0)]
@@ -463,14 +453,13 @@ ship["components"] += [{"type": "AudioSource", "clip": {"asset": "sounds/sonar_p
                         "returnTimeTexts": [R(t, "Text") for t in time_texts], "soundSpeedSea": 1500,
                         "metresPerUnit": 100, "sonarAudio": R(ship, "AudioSource"),
                         "bgHighlightImage": R(sonar_on)}]
-bed_holder = O("SeaBedController")
 SB = NS + "SeaBedObjectsController"
-bed_holder["components"] = [{"type": SB, "objects": [R(o) for o in (wreck, submarine, shark, undersea)],
-                             "buttons": [R(b) for b in object_buttons], "ultrSoundDevice": R(transducer),
-                             "startUltraDPos": R(trans_up), "endUltraDPos": R(trans_down), "ultraSoundSpeed": 1.5,
-                             "seabedObjectPanelRect": R(chooser, "RectTransform"),
-                             "seabedObjectMessg": R(seabed_message, "RectTransform"), "boatFPanel": R(formula),
-                             "arrowPullButton": R(pull), "openAt": [-30, 100], "closedAt": [-30, 100]}]
+bed_holder = O("SeaBedController", [
+    {"type": SB, "objects": [R(o) for o in (wreck, submarine, shark, undersea)],
+     "buttons": [R(b) for b in object_buttons], "ultrSoundDevice": R(transducer), "startUltraDPos": R(trans_up),
+     "endUltraDPos": R(trans_down), "ultraSoundSpeed": 1.5, "seabedObjectPanelRect": R(chooser, "RectTransform"),
+     "seabedObjectMessg": R(seabed_message, "RectTransform"), "boatFPanel": R(formula),
+     "arrowPullButton": R(pull), "openAt": [-30, 100], "closedAt": [-30, 100]}])
 press(on(bed_holder, SB), (pull, "PullUpDownSeaBedObjectPanel"), (formula_b, "TimeCalculateFromulaEnable"),
       *zip(object_buttons, ("AddRemoveWreckBoat", "AddRemoveSubmarine", "AddRemoveShark", "AddRemiveMountains")))
 # The submarine is steered only where each of the sonar's views shows it whole, clear of the readings
@@ -483,15 +472,14 @@ sea["components"].append({"type": NS + "SeaMouseHover", "mouseOverPanel": R(sea_
                           "hoverBoxCollider": R(sea, "BoxCollider")})
 
 # The tour.
-guide = O("InstructionReflectionOfSoundData")
 T = NS + "InstructionReflectionOfSoundData"
-guide["components"] = [{"type": T, "instructionButton": R(tour_btn), "exitInstructionMode": R(exit_tour),
-                        "instructionImage": R(banner), "objectivePanel": R(objective),
-                        "objectivePanleTransform": R(objective, "RectTransform"),
-                        "postProcessHolder": R(post),
-                        "instructionModeProfile": {"name": "Instruction", "settings": {"vignette.intensity": 0.4,
-                                                                                       "colorGrading.saturation": -30}},
-                        **{f: R(h) for f, h in hints.items()}}]
+guide = O("InstructionReflectionOfSoundData", [
+    {"type": T, "instructionButton": R(tour_btn), "exitInstructionMode": R(exit_tour), "instructionImage": R(banner),
+     "objectivePanel": R(objective), "objectivePanleTransform": R(objective, "RectTransform"),
+     "postProcessHolder": R(post),
+     "instructionModeProfile": {"name": "Instruction", "settings": {"vignette.intensity": 0.4,
+                                                                    "colorGrading.saturation": -30}},
+     **{f: R(h) for f, h in hints.items()}}])
 press(on(guide, T), (tour_btn, "InstructionClick"), (exit_tour, "SceneLoadToReset"),
       (objective_next, "ObjectiveNextClick"),
       *[(hints[field]["children"][1], method) for field, _, _, method in HINTS if method])
@@ -524,8 +512,8 @@ help_canvas = guidance.windows(
             guidance.step("ObserveSonar", "Watch the readings change as the submarine moves."),
             guidance.step("Formula", "Press Formula to see how the depth is worked out.")])])
 
-scene = {"objects": [main_cam, echo_target, hall_target, sea_target, *poses.values(), hall_front, sonar_front,
-                     sonar_left, sonar_right, sonar_top, camera.sun(intensity=1.1), echo_set, hall_set, sea_set,
+scene = {"objects": [main_cam, echo_target, hall_target, sea_target, *poses.values(), hall_front, *sonar.values(),
+                     camera.sun(intensity=1.1), echo_set, hall_set, sea_set,
                      echo_source, views, frame, land, hall_holder, bed_holder, guide, post, canvas, help_canvas,
                      screens.event_system()]}
 write_json(out_path(__file__, "ReflectionOfSound.json"), scene)

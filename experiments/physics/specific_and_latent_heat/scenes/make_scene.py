@@ -74,33 +74,28 @@ bubble_sets = [O("Bubbles%d" % k, [], [apparatus.prop("First%d" % k, "sphere", (
 ice_markers = [O("IceFloor%d" % k, pos=(0, STAND[1] + 0.04 - 0.005 * k, 0)) for k in range(CUBES)]
 
 # The screen panels the beakers open.
-def amount_panel(name, caption, slider, slider_box, value, value_box, button):
-    """A beaker's panel: its caption over the amount's slider and value, its button at the foot."""
+def amount_panel(name, caption, slider, value, button, slider_box, value_box):
+    """A beaker's panel: its caption over the amount's slider (named `slider`) and value (its name and
+    first words), its button (name and caption) at the foot. Gives the panel, slider, value and button."""
+    s, v, b = ui.slider(slider, 1, CUBES, 1, whole=True), ui.text(*value, size=26), ui.button(*button, size=22)
     return ui.panel(name, [ui.rect(ui.text(name + "Caption", caption), *ui.top_strip(40, 8)),
-                           ui.at(slider, *slider_box, ui.C), ui.at(value, *value_box, ui.C),
-                           ui.at(button, (0, 12), (160, 50), ui.B)],
-                    active=False, where=((24, 120), (340, 170), ui.L, ui.L))
+                           ui.at(s, *slider_box, ui.C), ui.at(v, *value_box, ui.C), ui.at(b, (0, 12), (160, 50), ui.B)],
+                    active=False, where=((24, 120), (340, 170), ui.L, ui.L)), s, v, b
 
 
-ice_slider = ui.slider("IceCountSlider", 1, CUBES, 1, whole=True)
-ice_value = ui.text("IceCountValue", "1", size=26)
-add_ice = ui.button("AddIce", "Add ice", size=22)
-ice_panel = amount_panel("IcePanel", "How many ice cubes?", ice_slider, ((-40, -4), (220, 28)), ice_value,
-                         ((120, -4), (60, 40)), add_ice)
-water_slider = ui.slider("WaterAmountSlider", 1, CUBES, 1, whole=True)
-water_value = ui.text("WaterAmountValue", "100 ml", size=26)
-add_water = ui.button("AddWater", "Add water", size=22)
-water_panel = amount_panel("WaterPanel", "How much water?", water_slider, ((-50, -4), (200, 28)), water_value,
-                           ((110, -4), (100, 40)), add_water)
+ice_panel, ice_slider, ice_value, add_ice = amount_panel(
+    "IcePanel", "How many ice cubes?", "IceCountSlider", ("IceCountValue", "1"), ("AddIce", "Add ice"),
+    ((-40, -4), (220, 28)), ((120, -4), (60, 40)))
+water_panel, water_slider, water_value, add_water = amount_panel(
+    "WaterPanel", "How much water?", "WaterAmountSlider", ("WaterAmountValue", "100 ml"), ("AddWater", "Add water"),
+    ((-50, -4), (200, 28)), ((110, -4), (100, 40)))
 water_b, _, water_levels, water_steam = beaker("WaterBeaker", WATER_AT, water_panel, stand_marker, False, "WaterLevelW",
                                                "SteamW")
 ice_b, cubes, ice_levels, ice_steam = beaker("IceBeaker", ICE_AT, ice_panel, stand_marker, True, "WaterLevel", "Steam")
 
 burner_top = 0.2
-flame = apparatus.prop("Flame", "capsule", (0, burner_top + 0.07, 0), (0.65, 1, 0.65), apparatus.FLAME, active=False)
-flame_mesh = apparatus.prop("FlameShape", "capsule", (0, 0, 0), (0.06, 0.07, 0.06), apparatus.FLAME)
-flame["components"] = [k for k in flame["components"] if k["type"] not in ("MeshRenderer", "MeshFilter")]
-flame["children"].append(flame_mesh)
+flame = O("Flame", [], [apparatus.prop("FlameShape", "capsule", (0, 0, 0), (0.06, 0.07, 0.06), apparatus.FLAME)],
+          pos=(0, burner_top + 0.07, 0), rot=(0, 0, 0), scale=(0.65, 1, 0.65), active=False)
 burner_parts = apparatus.burner("BurnerBody", (0, 0, 0), height=burner_top)
 flame_panel_slider = ui.slider("FlameModeSlider", 0, 1, whole=True)
 set_button = ui.button("SetButton", "Set", size=22)
@@ -112,11 +107,9 @@ flame_panel = ui.panel("FlameModePanel", [
     ui.at(set_button, (0, 12), (160, 50), ui.B)], active=False, where=((24, 120), (340, 170), ui.L, ui.L))
 burner = O("BunsenBurner", [c("BunsenBurner", flame=R(flame), flameModePanel=R(flame_panel),
                               flameModeSlider=R(flame_panel_slider, "Slider")), c("Outline"),
-                            {"type": "CapsuleCollider", "radius": 0.5, "height": 2, "enabled": False}],
-           [burner_parts, flame])
-apparatus.look(burner, "cylinder", (STAND[0], 0, STAND[2]), (1, 1, 1), DARK)
-burner["components"] = [k for k in burner["components"] if k["type"] not in ("MeshRenderer", "MeshFilter")]
-burner["components"][2].update(radius=0.08, height=0.3, center=[0, 0.12, 0])
+                            {"type": "CapsuleCollider", "radius": 0.08, "height": 0.3, "center": [0, 0.12, 0],
+                             "enabled": False}],
+           [burner_parts, flame], pos=(STAND[0], 0, STAND[2]), rot=(0, 0, 0), scale=(1, 1, 1))
 tripod = apparatus.tripod("Tripod", (STAND[0], 0, STAND[2]), height=STAND[1], radius=0.13)
 
 # The thermometer hangs in the clamp of a stand beside the tripod, over the beaker's place, and is

@@ -111,25 +111,18 @@ KNOT_RIGHT = (-0.3, 3.3)
 def pulley_points(prefix):
     """The points a string runs through at each pulley: where it leaves the wheel downwards at the
     outer edge, and the wheel's top (in the apparatus' units)."""
-    out = {}
-    for side, sx in (("Left", -1), ("Right", 1)):
-        out[side] = (O(prefix + side + "PulleyEdge", pos=(sx * HANG_X, PULLEY_Y, 0)),
-                     O(prefix + side + "PulleyTop", pos=(sx * PULLEY_X, PULLEY_Y + PULLEY_R, 0)))
-    return out
-
-
-def hanger(name, pos, prefix=None):
-    """A weight hanger with its slotted 10 g masses, one a load step."""
-    return apparatus.weight_hanger(name, pos, STEPS - 1, prefix=prefix)
+    return {side: (O(prefix + side + "PulleyEdge", pos=(sx * HANG_X, PULLEY_Y, 0)),
+                   O(prefix + side + "PulleyTop", pos=(sx * PULLEY_X, PULLEY_Y + PULLEY_R, 0)))
+            for side, sx in (("Left", -1), ("Right", 1))}
 
 
 def rope(name, points, width=0.006, color=STRING):
-    """A line through `points` (objects it follows as they move)."""
-    line = {"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": color,
-            "endColor": color, "useWorldSpace": True}
-    o = O(name, [line])
-    o["components"].append({"type": NS + "Rope", "ropePoints": [R(p) for p in points], "updateInEditMode": True,
-                            "lineRend": R(o, "LineRenderer")})
+    """A line through `points` (objects it follows as they move); with none, a line the lab draws itself."""
+    o = O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": color,
+                  "endColor": color, "useWorldSpace": True}])
+    if points:
+        o["components"].append({"type": NS + "Rope", "ropePoints": [R(p) for p in points], "updateInEditMode": True,
+                                "lineRend": R(o, "LineRenderer")})
     return o
 
 
@@ -151,10 +144,9 @@ def unknown_mass(name, metal, color, bench_at, holder_at, hang_at, events, label
         state("Hang", 1.5, [(0.05, events[0]), (1.5, events[1])], lift + [show(name + "String", (0, False), (1.5, True))])]}]}
     copy = O(name + "Hanging", [{"type": "Animator", "runtimeAnimatorController": copy_ctrl, "enabled": False},
                                 {"type": NS + "AnimationEventManager"}],
-             [apparatus.group(name + "Scaled", (0, 0, 0), [body(name + "CopyBody"),
-                                                           labels.ink(name + "CopyMark", label, (0, 0, -0.0405), 0.01, color=ui.WHITE)]),
-              strand], pos=knot_to_bench, active=False)
-    find(copy, name + "Scaled")["transform"]["scale"] = [s, s, s]
+             [apparatus.group(name + "Scaled", (0, 0, 0), [
+                 body(name + "CopyBody"), labels.ink(name + "CopyMark", label, (0, 0, -0.0405), 0.01, color=ui.WHITE)],
+                 scale=(s, s, s)), strand], pos=knot_to_bench, active=False)
     lying["components"][0]["childObject"] = R(copy)
     lying["components"][0]["animator_"] = R(copy, "Animator")
     return lying, copy, copy_ctrl
@@ -218,9 +210,10 @@ message = ui.notice("MessagePanel", "These loads cannot balance the unknown mass
 
 measure_button = ui.button_at("MeasureButton", "Measure", ((0, 0), (180, 50), ui.TL, ui.TL), size=22,
                               locked=ui.LOCKED_GREY)
-formula_button = ui.button_at("FormulaButton", "Formula", ((196, 0), (180, 50), ui.TL, ui.TL), size=22,
+# The two buttons sit in the quiz panel's top row.
+formula_button = ui.button_at("FormulaButton", "Formula", ((212, -12), (180, 50), ui.TL, ui.TL), size=22,
                               locked=ui.LOCKED_GREY)
-measure_holder = ui.group("MeasureButtonObject", [measure_button], ((0, -12), (180, 50), ui.TL, ui.TL), active=False)
+measure_holder = ui.group("MeasureButtonObject", [measure_button], ((16, -12), (180, 50), ui.TL, ui.TL), active=False)
 answer_field = ui.field_at("AnswerField", ((190, 72), (160, 46), ui.BL, ui.BL), color=ui.LIGHT_FACE)
 submit_b = ui.button_at("SubmitButton", "Submit", ((390, 72), (150, 46), ui.BL, ui.BL), size=22, locked=ui.LOCKED_GREY)
 # The verdicts, one at a time along the quiz panel's foot, green when right and red when not.
@@ -239,9 +232,6 @@ quiz = ui.panel("QuizPanel", [ui.text_at("QuizCaption", "Unknown mass:", ((16, 7
                               ui.text_at("QuizUnit", "g", ((356, 72), (24, 46), ui.BL, ui.BL), 22),
                               answer_field, submit_b] + verdicts + [measure_holder, formula_button], active=False,
                 where=((24, 24), (560, 200), ui.BL, ui.BL))
-# The two buttons sit in the quiz panel's top row.
-formula_button["rect"]["anchoredPosition"] = [212, -12]
-measure_holder["rect"]["anchoredPosition"] = [16, -12]
 
 tool_buttons = [ui.button_at("ShowScaleButton", "", ((16, 60), (190, 46), ui.BL, ui.BL), size=20),
                 ui.button_at("ShowProtractorButton", "", ((16, 8), (190, 46), ui.BL, ui.BL), size=20)]
@@ -301,53 +291,49 @@ force_board = apparatus.group("ForceBoard", (0, 0, 0), board_parts)
 
 # The unknown mass at the knot, between the two hangers.
 m_edges = pulley_points("M")
-m_knot = O("MKnot", [], [apparatus.prop("MKnotRing", "sphere", (0, 0, 0), (0.1, 0.1, 0.1), BRASS)],
-           pos=(KNOT_MIDDLE[0], KNOT_MIDDLE[1], 0))
-m_left, m_left_pieces = hanger("MLeftHolder", (-HANG_X, 2.0, 0))
-m_right, m_right_pieces = hanger("MRightHolder", (HANG_X, 2.0, 0))
+m_left, m_left_pieces = apparatus.weight_hanger("MLeftHolder", (-HANG_X, 2.0, 0), STEPS - 1)
+m_right, m_right_pieces = apparatus.weight_hanger("MRightHolder", (HANG_X, 2.0, 0), STEPS - 1)
 middle_mass, m_copy, m_ctrl = unknown_mass("MiddleUnknownMass", "Iron", IRON, (-0.35, TABLE_TOP + 0.05, -0.12), KNOT_MIDDLE,
                                            (0, -1.1, 0), ("MakeOtherObjectsNonClickable", "MiddleSpaceNotAvailable"), "?")
-m_knot["children"].append(m_copy)
+m_knot = O("MKnot", [], [apparatus.prop("MKnotRing", "sphere", (0, 0, 0), (0.1, 0.1, 0.1), BRASS), m_copy],
+           pos=(KNOT_MIDDLE[0], KNOT_MIDDLE[1], 0))
 m_ropes = [rope("MLeftString", [find(m_left, "MLeftHolderHook"), m_edges["Left"][0], m_edges["Left"][1], m_knot]),
            rope("MRightString", [find(m_right, "MRightHolderHook"), m_edges["Right"][0], m_edges["Right"][1], m_knot])]
 # The pencil lines on the board's paper along the strings from the knot, and the parallelogram they span.
-pencil = [O("MPencil%d" % i, [{"type": "LineRenderer", "startWidth": 0.004, "endWidth": 0.004, "startColor": PENCIL,
-                               "endColor": PENCIL, "useWorldSpace": True}]) for i in range(1, 6)]
-middle = O("MiddleApparatus", [], [m_knot, m_left, m_right] + [p for e in m_edges.values() for p in e] + m_ropes + pencil,
-           active=False, pos=APP_AT, scale=[APP_SCALE] * 3)
+pencil = [rope("MPencil%d" % i, (), 0.004, PENCIL) for i in range(1, 6)]
 m_manager = {"type": NS + "MiddleMassManager", "unknownMassObject": R(middle_mass), "leftWeights": [R(p) for p in m_left_pieces],
              "rightsWeights": [R(p) for p in m_right_pieces], "mass": MIDDLE_MASSES,
              "leftPulley": R(m_edges["Left"][1]), "rightPulley": R(m_edges["Right"][1]),
              "middleOffsetY": [2.9 + 0.12 * k for k in range(STEPS)], "rightObjectController": m_ctrl,
              "leftWeightHolder": R(m_left), "rightWeightHolder": R(m_right), "middleWeightHolder": R(m_knot)}
-middle["components"].append(m_manager)
-middle["components"].append({"type": NS + "ParalleloGram", "lines_1_to_5": [R(p, "LineRenderer") for p in pencil],
-                             "leftPulley": R(m_edges["Left"][1]), "middleWeight": R(m_knot),
-                             "rightPulley": R(m_edges["Right"][1]), "leftLength": 0.3, "rightLength": 0.3})
+middle = O("MiddleApparatus", [m_manager, {
+    "type": NS + "ParalleloGram", "lines_1_to_5": [R(p, "LineRenderer") for p in pencil],
+    "leftPulley": R(m_edges["Left"][1]), "middleWeight": R(m_knot), "rightPulley": R(m_edges["Right"][1]),
+    "leftLength": 0.3, "rightLength": 0.3}],
+    [m_knot, m_left, m_right] + [p for e in m_edges.values() for p in e] + m_ropes + pencil,
+    active=False, pos=APP_AT, scale=[APP_SCALE] * 3)
 
 # The unknown mass on the right string, the knot's hanger in the middle.
 r_edges = pulley_points("R")
-r_knot, r_knot_pieces = hanger("RKnot", (KNOT_RIGHT[0], KNOT_RIGHT[1], 0), prefix="RMiddle")
+r_knot, r_knot_pieces = apparatus.weight_hanger("RKnot", (KNOT_RIGHT[0], KNOT_RIGHT[1], 0), STEPS - 1, prefix="RMiddle")
 r_knot["children"].insert(0, apparatus.prop("RKnotRing", "sphere", (0, 0, 0), (0.1, 0.1, 0.1), BRASS))
-r_left, r_left_pieces = hanger("RLeftHolder", (-HANG_X, 2.0, 0))
-r_right = O("RRightHolder", [], [apparatus.prop("RRightHook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL)],
-            pos=(HANG_X, 2.4, 0))
+r_left, r_left_pieces = apparatus.weight_hanger("RLeftHolder", (-HANG_X, 2.0, 0), STEPS - 1)
 right_mass, r_copy, r_ctrl = unknown_mass("RightUnknownMass", "Copper", COPPER, (0.1, TABLE_TOP + 0.05, -0.12),
                                           (HANG_X, 2.4), (0, -0.9, 0),
                                           ("MakeSecondObjectNonClickable", "RightSpaceNotAvailable"), "?")
-r_right["children"].append(r_copy)
+r_right = O("RRightHolder", [], [apparatus.prop("RRightHook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL),
+                                 r_copy], pos=(HANG_X, 2.4, 0))
 r_ropes = [rope("RLeftString", [find(r_left, "RLeftHolderHook"), r_edges["Left"][0], r_edges["Left"][1], r_knot]),
            rope("RRightString", [find(r_right, "RRightHook"), r_edges["Right"][0], r_edges["Right"][1], r_knot])]
-right = O("RightApparatus", [], [r_knot, r_left, r_right] + [p for e in r_edges.values() for p in e]
-          + r_ropes, active=False, pos=APP_AT, scale=[APP_SCALE] * 3)
-right["components"].append({
+right = O("RightApparatus", [{
     "type": NS + "RightMassManager", "unknownMassObject": R(right_mass), "leftWeights": [R(p) for p in r_left_pieces],
     "middleWeights": [R(p) for p in r_knot_pieces], "mass": RIGHT_MASSES,
     "leftPulley": R(r_edges["Left"][1]), "rightPulley": R(r_edges["Right"][1]),
     "middleLeftOffsetX": [-0.9 + 0.15 * k for k in range(STEPS)],
     "middleOffsetY": [3.9 - 0.12 * k for k in range(STEPS)], "OffsetY": [1.4 + 0.12 * k for k in range(STEPS)],
     "leftObjectController": r_ctrl, "leftWeightHolder": R(r_left), "middleWeightHolder": R(r_knot),
-    "rightWeightHolder": R(r_right)})
+    "rightWeightHolder": R(r_right)}], [r_knot, r_left, r_right] + [p for e in r_edges.values() for p in e] + r_ropes,
+    active=False, pos=APP_AT, scale=[APP_SCALE] * 3)
 
 # The drawing board, and the parallelogram of the forces drawn on it to scale.
 draw_board = apparatus.group("DrawingBoard", (0, 0, 0), [
@@ -422,8 +408,7 @@ STEP_TEXTS = [
     ("Answer", "Type the unknown mass in grams and press Submit.")]
 # The hint low in the middle, on the bench between the load sliders and the drawing board: at the
 # top's middle it lay over the right pulley once the view came close to the board.
-help_canvas = guidance.windows(PLAN, hint_rect=((0, 30), (660, 90), ui.B, ui.B),
-                               tabs=[guidance.tab(TITLE, STEP_TEXTS)])
+help_canvas = guidance.one_tab(PLAN, TITLE, STEP_TEXTS, hint_rect=((0, 30), (660, 90), ui.B, ui.B))
 
 lab = O("VectorLab", [])
 VUI, UIM = NS + "VectorUIManager", NS + "UIManager"
