@@ -44,13 +44,13 @@ atom = atoms.atom("Atom", NS + "AtomicStructureScript", NS + "OrbitManager", "ki
 atom["children"].append(stick)  # after the cloud (child 4): the stick of the covalent model
 nucleus = atom["children"][0]
 nucleus["layer"] = 10
-nucleus["components"].append(HIT_BALL)
+nucleus["components"].append(dict(HIT_BALL))
 ion = apparatus.prop("Ion", "sphere", (0, 0, 0), (1, 1, 1), WHITE, active=False)
 # The ion's label (each ion's data places it beside its sphere), sized for the ion once it has
 # shrunk (to 0.3 across).
 ion["children"] += [O("Core", pos=(0, 0, 0)), label("Label", "", (0, -0.85, 0), 0.04 / 0.3)]
 copper_atom = apparatus.prop("CopperAtom", "sphere", (0, 0, 0), (1, 1, 1), COPPER, active=False, layer=10,
-                             comps=[HIT_BALL])
+                             comps=[dict(HIT_BALL)])
 free = apparatus.prop("FreeElectron", "sphere", (0, 0, 0), (0.12, 0.12, 0.12), ELECTRON, active=False,
                       comps=[{"type": NS + "ElectronsMovementScript"}])
 free["children"] += [O("Core", pos=(0, 0, 0)), label("Label", "e-", (0, 1.2, 0), 0.025 / 0.12, active=False)]
@@ -63,7 +63,7 @@ def bond_sphere(name, colour, caption, model):
                       {"type": NS + "ButtonProperties", "segments": 40, "xradius": 0.62, "yradius": 0.62,
                        "value": 0}], rot=(-80, 0, 0), pos=(0, 0, 0))
     words = label(name + "Label", caption, (0, 0.75, 0), 0.045, active=False)
-    s = apparatus.prop(name, "sphere", (0, 0, 0), (0.8, 0.8, 0.8), colour, layer=9, comps=[HIT_BALL])
+    s = apparatus.prop(name, "sphere", (0, 0, 0), (0.8, 0.8, 0.8), colour, layer=9, comps=[dict(HIT_BALL)])
     s["children"] += [ring, words, model]
     return s, words, model
 

@@ -69,7 +69,7 @@ def reagent_tube(name, contents, fill, over_at, step):
     tube = apparatus.test_tube(name, rest, length=length, radius=0.016, contents=contents, comps=[
         {"type": NS + "TestTube", "moveToStandPos": R(marker), "fillingLiqEffect": R(fill, NS + "FillingLiquidEffect"),
          "fallingParticle": R(stream, "ParticleSystem")},
-        MOVER, anim(name, [state("Empty", 0.1), carry], default="TestTube", idle=False, enabled=False),
+        dict(MOVER), anim(name, [state("Empty", 0.1), carry], default="TestTube", idle=False, enabled=False),
         apparatus.box_collider((0.05, 0.2, 0.05), (0, 0.09, 0)), highlight(step)])
     tube["children"].append(stream)
     return tube, marker
@@ -85,7 +85,7 @@ def paper(name, x, colour, step, carry_state="LitmusPaper", rod=False, hold=GAS_
     carry = state(carry_state, 1.8, events=[(1.8, "CarryEnded")],
                   curves=[move("", (0, rest), (0.7, lifted), (1.8, hold))])
     return O(name, [{"type": NS + "LitmusPaper", "firstColor": colour, "meshToChangeColorTo": R(strip, "MeshRenderer")},
-                    {"type": NS + "ColorChanger"}, MOVER,
+                    {"type": NS + "ColorChanger"}, dict(MOVER),
                     anim(name, [state("Empty", 0.1), carry], default=carry_state, idle=False, enabled=False),
                     apparatus.box_collider((0.04, 0.1, 0.03), (0, 0.04, 0)), highlight(step)],
              [strip], pos=rest)

@@ -49,7 +49,7 @@ source = O("AlphaSource", [{"type": "AudioSource", "playOnAwake": False}], [
 alpha_origin = O("AlphaEmitter", pos=(SOURCE_X + 0.15, BEAM, 0))
 
 # The foil on its stand, and the ring of screen panels round it (a gap where the beam comes in).
-foil = apparatus.block("GoldFoil", FOIL, (0.004, 0.1, 0.1), GOLD, tag="GoldFoil", comps=[HIT_BOX])
+foil = apparatus.block("GoldFoil", FOIL, (0.004, 0.1, 0.1), GOLD, tag="GoldFoil", comps=[dict(HIT_BOX)])
 foil_stand = apparatus.barrel("FoilStand", (FOIL[0], TOP + 0.04, 0), (0.01, 0.04, 0.01), METAL)
 foil_frame = apparatus.block("FoilClamp", (FOIL[0], BEAM - 0.06, 0), (0.012, 0.02, 0.12), METAL)
 panels = []
@@ -60,7 +60,7 @@ for i, deg in enumerate(range(-150, 180, 30)):
     # ring; each panel stands on the round base.
     panels.append(apparatus.block("ScreenPanel%d" % i, (x, TOP + 0.06 + 0.08, z), (0.01, 0.16, 0.14),
                                   ZNS if z > -0.05 else ZNS[:3] + [0.3], rot=(0, -deg, 0), tag="Screen",
-                                  comps=[HIT_BOX]))
+                                  comps=[dict(HIT_BOX)]))
 base = apparatus.barrel("ScreenBase", (FOIL[0], TOP + 0.03, 0), (SCREEN_R * 2 + 0.04, 0.03, SCREEN_R * 2 + 0.04),
                         [0.3, 0.32, 0.36, 1])
 
