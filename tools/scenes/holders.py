@@ -191,12 +191,12 @@ class Frame:
             bind(self.sound, call(canvas, ui_, "SoundOnOff"))
         bind(self.reset, call(canvas, ui_, "resetexperiment"))
 
-    def start_tour(self, canvas, manager):
+    def start_tour(self, canvas, manager, exits=None):
         """The tour of cards on `manager` (tour.reverting's): the tour button starts it (the lab's
         `RevertInstruction` first, then the first card), its exit leaves it the way the lab's canvas
-        script leaves the camera lesson, and the camera's controller reads the manager. While the
-        tour runs "Exit tour" stands in its button's place and the camera lesson's button goes: a
-        second press of "Guided tour" would skip a card."""
+        script leaves the camera lesson (or makes the calls `exits`), and the camera's controller
+        reads the manager. While the tour runs "Exit tour" stands in its button's place and the camera
+        lesson's button goes: a second press of "Guided tour" would skip a card."""
         ns = self.ns
         self.controller["instructionsManager"] = R(manager, "InstructionsManager")
         component(manager, "InstructionsManager").update(startInstruction_Btn=R(self.tour_button, "Button"),
@@ -205,4 +205,4 @@ class Frame:
              set_active(self.tutorial_button, False),
              call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
              call(manager, "InstructionsManager", "ShowNextInstruction"))
-        bind(self.exit_tour, call(canvas, ns + "InstructionDataScript", "ExitInstructionMode"))
+        bind(self.exit_tour, *(exits or [call(canvas, ns + "InstructionDataScript", "ExitInstructionMode")]))

@@ -12,7 +12,7 @@ guided tour (tour_cards.py) and the camera tutorial.
 from scenes import apparatus, geometry, holders, kit, labels, out_path, panels, ui, viewpoints, write_json
 from scenes.camera import sun
 from scenes.animators import Anim, St, When
-from scenes.core import O, R, bind, bind_each, call, set_active
+from scenes.core import O, R, bind, bind_each, call
 from scenes.curves import colour, move, show, turn
 from scenes.namespace import Namespace
 
@@ -427,17 +427,10 @@ frame.wire(canvas, poses, HOLDERS, TABS)
 manager_obj = tour_cards.manager({"views": frame.view_buttons, "tabs": TABS, "tabs_toggle": tabs_toggle,
                                   "zoom_slider": frame.zoom_slider, "experiments": experiments,
                                   "displayer": frame.card})
-frame.controller["instructionsManager"] = R(manager_obj, "InstructionsManager")
-# While the tour runs its button gives way to "Exit tour", which leaves the tour the way its last card
-# does (the lab starts afresh): a second press of "Guided tour" would skip a card, a third remove the bench.
-manager_obj["components"][0].update(startInstruction_Btn=R(frame.tour_button, "Button"),
-                                    endInstruction_Btn=R(frame.exit_tour))
-tour_on = ck.on(manager_obj, "RevertInstruction")
-bind(frame.tour_button, tour_on("StartInstruction"), set_active(frame.tutorial_button, False),
-     call(manager_obj, "InstructionsManager", "OnClick_StartToShowInstruction"),
-     call(manager_obj, "InstructionsManager", "ShowNextInstruction"))
-bind(frame.exit_tour, tour_on("StopInstruction"),
-     call(manager_obj, "InstructionsManager", "OnClick_EndToShowInstruction"))
+# "Exit tour" leaves the tour the way its last card does (the lab starts afresh): a third press of
+# "Guided tour" would remove the bench.
+frame.start_tour(canvas, manager_obj, exits=[ck.call(manager_obj, "RevertInstruction", "StopInstruction"),
+                                             call(manager_obj, "InstructionsManager", "OnClick_EndToShowInstruction")])
 
 ui.legible_tints(canvas)
 ui.legible_tints(templates)
