@@ -5,7 +5,7 @@ surroundings (`EnvironmentChangeController`) and the camera's places
 (`CameraPositionChangeController`) are set per experiment. `Frame` is the screen and camera the
 tab-holder labs share."""
 from .core import O, R, bind, call, component, set_active
-from . import camera as camera_views, tour, ui
+from . import camera as camera_views, screens, tour, ui
 
 VIEWS = ("Top", "Left", "Right", "Front")
 
@@ -77,7 +77,7 @@ class Frame:
     without `sound` has no sound button: its reset stands in the sound's place. `camera` makes the
     main camera with its controllers; `wire`, once the lab's canvas holds the pieces, puts the
     frame's `UIManager` on it and binds the buttons; `start_tour` gives the tour button its tour of
-    cards."""
+    cards; `canvas` lays the frame's pieces on the lab's canvas."""
 
     def __init__(self, ns, objective, objective_at=((20, 20), (600, 96)), objective_size=20, card_size=22,
                  hint_comp=None, sound=True, objective_name="LabObjective", objective_align="MiddleCenter",
@@ -136,6 +136,14 @@ class Frame:
         self.lab_objective = ui.at(O(objective_name, [{"type": "Image", "color": ui.PANEL}], [
             ui.fill(ui.text(objective_name + "Text", objective, size=objective_size, align=objective_align), 12)],
             ui=True), objective_at[0], objective_at[1], ui.BL)
+
+    def canvas(self, before, panel_holders):
+        """The lab's screen canvas: `before` (its tab bar), the frame's buttons, zoom, objective, card
+        and camera lesson, the tabs' panel holders, the view buttons and the controls hint."""
+        return screens.canvas("UICanvas", list(before) + [b for b in (self.pause, self.sound, self.reset) if b] + [
+            self.tour_button, self.tutorial_button, self.exit_tour, self.exit_tutorial, self.zoom_slider, self.zoom_in,
+            self.zoom_out, self.lab_objective, self.card, *self.hints.values(), self.instruction_image,
+            *panel_holders, *[self.view_buttons[v] for v in FRAME_VIEWS], self.controls_hint], sorting=1)
 
     def camera(self, poses, front, target, fov=50):
         """The main camera at the front view with its controller (views, zoom, the controls hint; the

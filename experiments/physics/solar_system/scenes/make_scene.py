@@ -44,16 +44,12 @@ FACTS = {
 
 
 # ---- the bodies (the scene library's), round the lab's Sun -------------------------------
-at_angle, local = (functools.partial(f, centre=CENTRE) for f in (solar.at_angle, solar.local))
-sun = functools.partial(solar.sun, centre=CENTRE)
+at_angle, local, sun, orbit = (functools.partial(f, centre=CENTRE)
+                               for f in (solar.at_angle, solar.local, solar.sun, solar.orbit))
 planet, label, comet = (functools.partial(f, NS)
                         for f in (solar.planet, solar.label, solar.comet))
 ball, phase_look, burst = solar.ball, solar.phase_look, solar.burst
 ellipse, path_line = solar.ellipse, solar.path_line
-
-
-def orbit(name, radius):
-    return solar.orbit(name, radius, CENTRE)
 
 
 # ---- the screen pieces ------------------------------------------------------------------------------------------

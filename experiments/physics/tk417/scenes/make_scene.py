@@ -5,7 +5,7 @@ law on a J-tube ("1.3", the holder the reset rebuilds alone) and a bicycle tyre'
 road ("1.4"). The frame: pause, sound and reset, the view buttons and zoom slider, the camera lesson,
 the guidance and the guided tour's cards (tour.py)."""
 
-from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, out_path, screens, ui
+from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, out_path, ui
 from scenes import write_json
 from scenes.core import O
 
@@ -34,7 +34,7 @@ panel_holders = {n: ui.fill(O("Panel" + n, active=False, ui=True)) for n, _ in T
 # The panels stand below the app's Back (layout.BACK_CORNER); the ideal gas's banner of what is held
 # constant beside its controls, right of the corner.
 PANEL_TOP = 140
-ideal_bench, ideal_plate, ideal_glass = gaslaw.IdealBench(NS)
+ideal_bench, _, ideal_glass = gaslaw.IdealBench(NS)
 # The graph open short of the guidance's hint at the top right (at its full width the hint lay over
 # its P-V button), its axis's caption under the numbers of the axis (at 40 it lay over the 400).
 ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, top=PANEL_TOP, banner=(600, -104), graph_size=(860, 707),
@@ -122,18 +122,12 @@ STEPS = [
     ("TyrePump", "Click the pump to fill the tyre to 50 psi."),
     ("TyreWeather", "Choose the weather of the ride."),
 ]
-help_canvas = guidance.windows("Gas laws: Boyle's law, the ideal gas law, degrees of freedom and a tyre's pressure.",
-                               hint_rect=((-20, -160), (420, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab("Gas laws", STEPS)])
+help_canvas = guidance.one_tab("Gas laws: Boyle's law, the ideal gas law, degrees of freedom and a tyre's pressure.",
+                              "Gas laws", STEPS, hint_rect=((-20, -160), (420, 110), ui.TR, ui.TR))
 
 # ---- the frame's components and bindings --------------------------------------------------------
 
-f = frame
-canvas = screens.canvas("UICanvas", [tab_bar, f.pause, f.sound, f.reset, f.tour_button, f.tutorial_button,
-                                     f.exit_tour, f.exit_tutorial, f.zoom_slider, f.zoom_in, f.zoom_out,
-                                     f.lab_objective, f.controls_hint, card] + list(f.hints.values())
-                        + [f.instruction_image] + list(panel_holders.values())
-                        + [view_buttons[v] for v in holders.FRAME_VIEWS], sorting=1)
+canvas = frame.canvas([tab_bar], panel_holders.values())
 frame.wire(canvas, poses, HOLDERS, TABS)
 
 manager_obj = tour_cards.manager(NS, {"views": view_buttons, "tabs": TABS, "displayer": card, "experiments": experiments,
