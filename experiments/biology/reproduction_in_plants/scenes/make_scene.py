@@ -15,7 +15,7 @@ import math
 from scenes import apparatus, camera as views, drawn_picture, geometry as g, screens
 from scenes import meshes as M, out_path, pointers, tour, ui, write_json
 from scenes.animators import After
-from scenes.core import O, R, bind, call, set_active
+from scenes.core import O, R, bind, bind_each, call, set_active
 from scenes.curves import move, scale, show, turn
 from scenes.namespace import Namespace
 
@@ -685,8 +685,8 @@ spore_ui["components"].append(ns.comp(
 spore = ns.on(spore_ui, "SporeFormation")
 for i, b in enumerate(opt_btns):
     bind(b, spore("SelectOption", i))
-for b, m in ((check_btn, "CheckResult"), (finish_spore, "Finish"), (plant_btn, "PlantClicked")):
-    bind(b, spore(m))
+bind_each([check_btn, finish_spore, plant_btn], spore_ui, NS + "SporeFormation",
+          ["CheckResult", "Finish", "PlantClicked"])
 
 # Budding: the lab title with the clock, the buttons at the end, the microscope's view, the model.
 clock_text = Label("ClockText", "00:00:00", ((0, -70), (300, 50), ui.T, ui.T), size=34)
@@ -712,8 +712,7 @@ stage_back = Panel("StageControls", [], color=[1, 1, 1, 0.85], where=((0, 250), 
 budding_ui = ui.group("BuddingUIScreen", [stage_back, stage_slider, step_down, step_up] + descriptions, active=False)
 budding_ui["components"].append(ns.comp("SliderScript", mainSlider1=R(stage_slider, "Slider"),
                                         panels1=[R(s) for s in stage_objects], discriptions1=[R(d) for d in descriptions]))
-for b, m in ((step_up, "valueIncreace1"), (step_down, "valueDecreace1")):
-    bind(b, ns.call(budding_ui, "SliderScript", m))
+bind_each([step_up, step_down], budding_ui, NS + "SliderScript", ["valueIncreace1", "valueDecreace1"])
 
 stage_slider["components"][0]["onValueChanged"] = [ns.call(budding_ui, "SliderScript", "sliderValueChange")]
 budding_model["components"][0]["buddingSlider"] = R(stage_slider, "Slider")
@@ -786,8 +785,7 @@ for name, _ in AGENTS:
                         ns.comp("PollinationQuizUI", EndScreen=R(end_screen), QuestionPanel=R(q_panel),
                                 ResultPanel=R(r_panel), resultText=R(score, "Text"),
                                 ticksHandler=R(ticks_holder, NS + "TicksHandler"))]
-    bind(next_b, ns.call(qz, "PollinationQuizUI", "NextClicked"))
-    bind(finish, ns.call(qz, "PollinationQuizUI", "Finish"))
+    bind_each([next_b, finish], qz, NS + "PollinationQuizUI", ["NextClicked", "Finish"])
     poll_quizzes.append(qz)
 sexual_panel = ui.group("SexualReporductionPanel", [], active=False)
 pollination_ui = ui.group("PollinationUI", [button_panel, agent_title, end_screen] + poll_quizzes, active=False)
@@ -800,8 +798,7 @@ pollination_ui["components"].append(ns.comp(
 poll = ns.on(pollination_ui, "Pollination")
 for i, b in enumerate(agent_btns):
     bind(b, poll("AnimateBird", i))
-bind(again_btn, poll("AnimateAgain"))
-bind(quiz_btn, poll("StartQuiz"))
+bind_each([again_btn, quiz_btn], pollination_ui, NS + "Pollination", ["AnimateAgain", "StartQuiz"])
 
 # Fertilisation: the picture and the question-block quiz.
 FERT_QUESTIONS = [("Where does fertilisation take place?", ("In the ovule", "In the anther", "In the petal",
@@ -906,9 +903,8 @@ seed_ui["components"] += [
             TopLabel=R(top_label), UIchildPanel=R(child_panel), LFTR=R(lftr), submitButton=R(seed_submit, "Button"),
             Questions=[R(b, "Button") for b in way_btns], Descriptions=[R(t) for t in way_texts],
             ScoreTXT=R(seed_score, "Text"))]
-for b, m in ((try_again, "TryAgainClicked"), (show_right, "ShowCorrectAnswers"),
-             (seed_finish, "Finish")):
-    bind(b, ns.call(seed_ui, "SeedQuizUI", m))
+bind_each([try_again, show_right, seed_finish], seed_ui, NS + "SeedQuizUI",
+          ["TryAgainClicked", "ShowCorrectAnswers", "Finish"])
 
 # --- the guided tour ---------------------------------------------------------------------------------
 camera_tour = tour.CameraTour(
@@ -962,8 +958,7 @@ frame["components"] += [ns.comp("ShownWith", follow=R(root), shown=[R(o) for o i
 gm = ns.on(frame, "GameManager")
 for b, (_, _, m) in zip(asexual_btns + sexual_btns, ASEXUAL + SEXUAL):
     bind(b, gm(m))
-for b, m in ((back, "BackButtonPressed"), (reset, "ResetButtonPressed")):
-    bind(b, ns.call(frame, "BackButtonHandler", m))
+bind_each([back, reset], frame, NS + "BackButtonHandler", ["BackButtonPressed", "ResetButtonPressed"])
 bind(label_btn, call(veg_labels, None, "SetActive", True))
 bind(model_btn, gm("BuddingModelScreen"))
 
