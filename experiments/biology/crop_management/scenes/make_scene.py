@@ -137,7 +137,7 @@ def soil_card(name, humus, water):
     return still_card(name, kids + [worker], (0, 2, NEAR))
 
 
-def tractor_card(name, implement, x=2.0, work="TractorWork"):
+def tractor_card(name, implement, x=2.0):
     machine, parts = farm.tractor(name + "Tractor", (x, 0, NEAR + 1.5), implement=implement)
     machine["children"].insert(0, mount(name, (0, 2, 0)))
     bed = strip(name + "Worked", rows=4, width=1.8, x=x)

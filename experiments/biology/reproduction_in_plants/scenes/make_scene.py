@@ -610,6 +610,16 @@ def guidance_text(i, words):
     return p
 
 
+def question(prefix, q, words, options, quiz, ui_class, top, step, height):
+    """Question q of a quiz (the first shown): its words over a button per option, A, B and on, each
+    calling its option's method of the quiz's `ui_class`, from `top` down, `step` apart."""
+    buttons = [Btn("%sQ%dOption%s" % (prefix, q + 1, letter), "%s   %s" % (letter, o),
+                   ((0, top - step * k), (640, height), ui.T, ui.T), [ns.call(quiz, ui_class, "Option" + letter)],
+                   size=26, color=ui.LIGHT_FACE, ink=ui.INK) for k, (letter, o) in enumerate(zip("ABCD", options))]
+    return ui.group("%sQuestion%d" % (prefix, q + 1), [Label("%sQ%dText" % (prefix, q + 1), "Question %d: %s" % (
+        q + 1, words), ((0, -40), (900, 60), ui.T, ui.T), size=28)] + buttons, active=q == 0)
+
+
 GUIDANCE = {0: "Click a pot: the machete cuts a piece of cane over it. Cut all four.",
             3: "Spirogyra breaks into pieces; each piece grows into a new plant.",
             4: "Click the bread to look at the mould growing on it.",
@@ -751,13 +761,7 @@ for name, _ in AGENTS:
     blocks, mark_rows, tick_objs = [], [], []
     qz = ui.rect(O(name + "Quiz", [], [], ui=True, active=False), (0, -20), (980, 560), ui.C, ui.C)
     for q, (words, opts, _) in enumerate(POLL_QUESTIONS[name]):
-        o_btns = [Btn("%sQ%dOption%s" % (name, q + 1, "AB"[k]), "%s   %s" % ("AB"[k], o),
-                      ((0, -130 - 84 * k), (640, 68), ui.T, ui.T),
-                      [ns.call(qz, "PollinationQuizUI", "Option" + "AB"[k])], size=26,
-                      color=ui.LIGHT_FACE, ink=ui.INK) for k, o in enumerate(opts)]
-        blocks.append(ui.group("%sQuestion%d" % (name, q + 1),
-                               [Label("%sQ%dText" % (name, q + 1), "Question %d: %s" % (q + 1, words),
-                                      ((0, -40), (900, 60), ui.T, ui.T), size=28)] + o_btns, active=q == 0))
+        blocks.append(question(name, q, words, opts, qz, "PollinationQuizUI", -130, 84, 68))
         row_marks = [ui.notice("%sQ%dMark%s%s" % (name, q + 1, "AB"[k], said), said,
                                ((250, -24 - 52 * k), (110, 44), ui.T, ui.T), color=colour,
                                active=False) for k in range(len(opts)) for said, colour in MARKS]
@@ -808,15 +812,8 @@ FERT_QUESTIONS = [("Where does fertilisation take place?", ("In the ovule", "In 
                   ("What does the fertilised egg grow into?", ("A flower", "A pollen grain", "An embryo in the seed",
                                                                "A stigma"), 3)]
 fq = ui.rect(O("FertQuiz", [], [], ui=True, active=False), (0, -20), (1000, 620), ui.C, ui.C)
-f_blocks = []
-for q, (words, opts, _) in enumerate(FERT_QUESTIONS):
-    ob = [Btn("FertQ%dOption%s" % (q + 1, "ABCD"[k]), "%s   %s" % ("ABCD"[k], o),
-              ((0, -120 - 76 * k), (640, 64), ui.T, ui.T),
-              [ns.call(fq, "QuizUI", "Option" + "ABCD"[k])], size=26, color=ui.LIGHT_FACE,
-              ink=ui.INK) for k, o in enumerate(opts)]
-    f_blocks.append(ui.group("FertQuestion%d" % (q + 1), [Label("FertQ%dText" % (q + 1), "Question %d: %s" % (q + 1, words),
-                                                                ((0, -40), (900, 60), ui.T, ui.T), size=28)] + ob,
-                             active=q == 0))
+f_blocks = [question("Fert", q, words, opts, fq, "QuizUI", -120, 76, 64)
+            for q, (words, opts, _) in enumerate(FERT_QUESTIONS)]
 f_prev = Btn("FertPrev", "Previous", ((-240, 30), (200, 60), ui.B, ui.B), size=26, locked=ui.LOCKED_GREY)
 f_next = Btn("FertNext", "Next", ((0, 30), (200, 60), ui.B, ui.B), size=26)
 f_submit = Btn("FertSubmit", "Submit", ((240, 30), (200, 60), ui.B, ui.B), size=26, color=GREEN_BTN, active=False)

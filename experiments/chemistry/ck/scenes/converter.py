@@ -48,11 +48,10 @@ def bench(template_name):
     # The exhaust's silencer sticks out behind the car; it takes a press once the car body has been
     # pressed (its outline and collider come on), and then opens the inside of the converter.
     silencer = apparatus.prop("Silencer", "cylinder", (-0.66, 0.09, -0.1), (0.09, 0.1, 0.09), (0.2, 0.2, 0.2, 1),
-                              (0, 0, 90))
-    silencer["components"] += [{"type": "BoxCollider", "size": [1, 2, 1], "enabled": False},
-                               {"type": "MeshOutline", "enabled": False},
-                               ck.comp("OnclickonSlincer",
-                                       experiment1_4Controller=R(ctrl, NS + "Experiment1_4Controller"))]
+                              (0, 0, 90), comps=[{"type": "BoxCollider", "size": [1, 2, 1], "enabled": False},
+                                                 {"type": "MeshOutline", "enabled": False},
+                                                 ck.comp("OnclickonSlincer", experiment1_4Controller=R(
+                                                     ctrl, NS + "Experiment1_4Controller"))])
     car = apparatus.car("Car", (-1.6, 0, 0), length=1.0)
     car["children"] += [smoke, silencer]
     # A press on the car body shows it see-through, with the silencer outlined under it.

@@ -73,7 +73,7 @@ def Stand(name, x):
                     {"type": NS + "OnClickMove", "TAG": "END"}], [pad, letter], pos=(x, 0, STAND_Z))
 
 
-def Terminal(name, sign, x, colour_):
+def Terminal(name, sign, x, colour_, y=0.1, z=-0.05):
     """A terminal post with its sign on a white card above it (red + or black -)."""
     kids = [apparatus.prop(name + "Post", "cylinder", (0, 0, 0), (0.018, 0.012, 0.018), colour_)]
     if sign:
@@ -81,7 +81,7 @@ def Terminal(name, sign, x, colour_):
         kids.append(apparatus.group(name + "Card", (0, 0.045, -0.01), [
             apparatus.prop(name + "CardBack", "cube", (0, 0, 0.003), (0.052, 0.052, 0.003), [1, 1, 1, 1]),
             Label3d(name + "Sign", sign, (0, 0, -0.001), size=0.009, color=DARK_RED if sign == "+" else BLACK)]))
-    return apparatus.group(name, (x, 0.1, -0.05), kids)
+    return apparatus.group(name, (x, y, z), kids)
 
 
 def Piece(name, x, body, plus_right):
@@ -139,10 +139,7 @@ def ResistanceWire(name, strands, active):
 board = apparatus.block("WireBoard", (0, 0.015, 0), (0.7, 0.03, 0.12), WOOD)
 wire100 = ResistanceWire("ResistanceWire100", [(-0.3, 0.3, 0)], True)
 wire200 = ResistanceWire("ResistanceWire200", [(-0.3, 0.3, -0.025), (-0.3, 0.3, 0.025)], False)
-wire_terms = [Terminal("WireLeft", "", -0.32, BRASS), Terminal("WireRight", "", 0.32, BRASS)]
-for t in wire_terms:
-    t["transform"]["position"][1] = 0.045
-    t["transform"]["position"][2] = 0
+wire_terms = [Terminal("WireLeft", "", -0.32, BRASS, 0.045, 0), Terminal("WireRight", "", 0.32, BRASS, 0.045, 0)]
 resistance_wire = apparatus.group("ResistanceWireBoard", (-0.1, 0, 0.26), [board, wire100, wire200] + wire_terms)
 
 # The rheostat: a coil on a tube between two posts, its sliding contact on the bar above.

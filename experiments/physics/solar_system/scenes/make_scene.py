@@ -60,8 +60,7 @@ def hint(name, said, size=(380, 120), where=((12, 0), ui.RIGHT, ui.L)):
     return p, kit.prompt_rects(name + "Hint", size, where)
 
 
-def step_button(name, caption, said, trigger, width=240, where=((12, 0), ui.RIGHT, ui.L), size=22,
-                hint_size=(380, 120)):
+def step_button(name, caption, said, trigger, where=((12, 0), ui.RIGHT, ui.L), size=22, hint_size=(380, 120)):
     """A control the tour awaits: its caption (child 0), its hint (child 1), the part the tour counts."""
     h, rects = hint(name, said, size=hint_size, where=where)
     b = ui.button(name, caption, kids=[h], size=size)
@@ -551,15 +550,13 @@ def asteroids_template():
         r = 40 + 1.6 * math.sin(i * 1.7)
         size = 0.8 + 0.5 * ((i * 7) % 5) / 4
         rock = apparatus.prop("Asteroid%d" % i, "sphere", at_angle(r, ang, 0.3 * math.sin(i)), (size * 1.3, size, size * 0.9),
-                              [0.55, 0.5, 0.45, 1], rot=(i * 17 % 90, i * 31 % 180, 0))
-        rock["tag"] = "Asteroid"
-        rock["components"] += [{"type": "SphereCollider", "radius": 0.9},
-                               {"type": NS + "AsteroidClick", "Controller": R(ctl, NS + "AsteroidController"),
-                                "Bang": R(bang), "launchSpeed": 9}]
+                              [0.55, 0.5, 0.45, 1], rot=(i * 17 % 90, i * 31 % 180, 0), tag="Asteroid", comps=[
+                                  {"type": "SphereCollider", "radius": 0.9},
+                                  {"type": NS + "AsteroidClick", "Controller": R(ctl, NS + "AsteroidController"),
+                                   "Bang": R(bang), "launchSpeed": 9}])
         rocks.append(rock)
     belt = apparatus.prop("AsteroidBelt", meshes.band(38, 42, "asteroid-belt", 0.05), CENTRE,
-                          (1, 1, 1), [0.6, 0.55, 0.5, 0.25])
-    belt["components"].append({"type": "MeshOutline", "enabled": False})
+                          (1, 1, 1), [0.6, 0.55, 0.5, 0.25], comps=[{"type": "MeshOutline", "enabled": False}])
     step = marker("AsteroidStep", "AsteroidController", rocks[18]["transform"]["position"])
     info, r1 = step_button("AsteroidInfo", "Asteroids", "Click to read about asteroids", "AsteroidController")
     space, r2 = step_button("VieewFromSpace", "View from Space", "Click to see the belt from space", "AsteroidController")

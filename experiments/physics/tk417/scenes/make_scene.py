@@ -17,7 +17,6 @@ NS = "TK417."
 
 TAB_CAPTIONS = [("1.1", "Ideal gas"), ("1.2", "Degrees of freedom"), ("1.3", "Boyle's law"), ("1.4", "Tyre pressure")]
 TABS = [ui.at(ui.button(n, caption, size=18), (-390 + 230 * k, 0), (220, 56)) for k, (n, caption) in enumerate(TAB_CAPTIONS)]
-tab_ideal, tab_dof, tab_boyle, tab_tyre = TABS
 tab_bar = ui.at(O("TabBar", [], TABS, ui=True), (-150, -20), (940, 60), ui.T)
 
 frame = holders.Frame(NS, "Objective: see how the pressure, volume, temperature and amount of a gas depend on "
