@@ -16,7 +16,7 @@ from scenes import apparatus, camera, geometry, guidance, labels, lights, out_pa
 from scenes import viewpoints, write_json
 from scenes import meshes as M
 from scenes.animators import Anim, St, Toggle, When
-from scenes.core import O, R, bind, bind_each, call, find
+from scenes.core import O, R, bind, bind_each, call, component, find
 from scenes.emitters import particles
 from scenes.materials import material
 from scenes.curves import move, scale
@@ -741,9 +741,7 @@ rusting_screen = ui.whole("RustingControls", [day_count, set_nails] + tube_zoom_
 
 # The sodium's board: what happens, then the inference; and the hydrogen test, open while the piece burns.
 gas_test_b = ui.button_at("HydrogenTest", "Hydrogen test", ((20, 120), (300, 60), ui.BL, ui.BL))
-for c in gas_test_b["components"]:
-    if c["type"] == "Button":
-        c["interactable"] = False  # open only while a piece burns
+component(gas_test_b, "Button")["interactable"] = False  # open only while a piece burns
 water_screen = ui.whole("WaterControls", [gas_test_b], active=False)
 water_pages = [ui.fill(ui.text("WaterBullets%d" % i, said, size=22, align="UpperLeft", active=(i == 0)), 16)
                for i, said in enumerate([

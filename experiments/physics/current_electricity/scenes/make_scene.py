@@ -739,8 +739,7 @@ for bench in (ideal_bench, boyle_bench, dof_bench, tyre_bench):
     bench.setdefault("components", []).append({"type": NS + "GasLawTab", "objective": OBJECTIVES[bench["name"]]})
 # The axis board stands on the table's back half, the molecules and their axes in front of it.
 dof_bench["transform"]["position"] = [0, 0, -0.9]
-boyle_ui_root = next(c for c in boyle_panel["components"] if c["type"] == NS + "Boyleslaw_UIController")
-boyle_ui_root["deltahLimit"] = DELTAH_LIMIT
+component(boyle_panel, NS + "Boyleslaw_UIController")["deltahLimit"] = DELTAH_LIMIT
 
 
 def Around(target, distance, pitch, yaw, shift=0.0):

@@ -12,7 +12,7 @@ import math
 
 from scenes import apparatus, kit, labframe, meshes, out_path, screens, ui, write_json
 from scenes import solar
-from scenes.core import O, R, bind, call, find
+from scenes.core import O, R, bind, call, component, find
 
 NS = "SolarSystem."
 SPACE = [0.01, 0.012, 0.035, 1]
@@ -362,10 +362,8 @@ def constellations_template():
         f["components"][-1]["ActiveContellation"] = R(f)
     small = [shining(ball("BackgroundStar%d" % i, (0, 0, 0), s, [0.85, 0.88, 1, 1], active=False)) for i, s in
              enumerate((0.35, 0.5, 0.7))]
-    anchors = [O("Anchor%d" % i, pos=sky(x, y)) for i, (x, y) in
+    anchors = [O("Anchor%d" % i, pos=sky(x, y)[:2] + (SKY_Z + 8,)) for i, (x, y) in
                enumerate((x, y) for x in range(-50, 51, 20) for y in range(-28, 29, 14))]
-    for a in anchors:
-        a["transform"]["position"][2] = SKY_Z + 8
     holder = O("StarHolder")
     spawner = O("StarField", [{"type": NS + "SpawnRandomStars", "spawnees": [R(s) for s in small],
                                "spawnpoints": [R(a) for a in anchors], "radius": 9}], [holder] + small + anchors)
@@ -603,13 +601,10 @@ controller = labframe.controller(NS, manager, holders, name="Main", SolarSystem_
                                  ZoomSlider=R(shell.zoom_box), SwitchCameraButtons=R(shell.views))
 views = {"Front": FRONT, "Left": ((-125, 40, -12), (20, 90, 0)), "Right": ((105, 40, -12), (20, -90, 0)),
          "Top": ((-10, 150, -12), (90, 0, 0))}
-scene = shell.scene(controller, CENTRE, views, extra=[the_backdrop, O("ActiveExperiment", [{"type": NS + "ActiveExperiment"}])])
+scene = shell.scene(controller, CENTRE, views, orbit=dict(distance=110, distanceMax=300, yMinLimit=10, yMaxLimit=90),
+                    extra=[the_backdrop, O("ActiveExperiment", [{"type": NS + "ActiveExperiment"}])])
 cam = next(o for o in scene["objects"] if any(c["type"] == "Camera" for c in o["components"]))
-for c in cam["components"]:
-    if c["type"] == "Camera":
-        c.update(backgroundColor=SPACE, clearFlags="SolidColor", farClipPlane=2000)
-    if c["type"] == NS + "MouseMovement":
-        c.update(distance=110, distanceMax=300, yMinLimit=10, yMaxLimit=90)
+component(cam, "Camera").update(backgroundColor=SPACE, clearFlags="SolidColor", farClipPlane=2000)
 controller["components"][0]["MainCamera"] = R(cam)
 for o in scene["objects"]:
     if o["name"] == "Directional Light":
