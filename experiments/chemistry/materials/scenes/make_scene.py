@@ -10,6 +10,7 @@ displacement: five beakers, six spoons, the refills' jars and the stirrer. The v
 the zoom, the time controls, the guidance and the guided tour are laid out against 1920 x 1080.
 This file holds only the bench's data.
 """
+import functools
 import math
 
 from scenes import apparatus, camera, geometry, guidance, labels, lights, out_path, screens, tourhints, ui
@@ -65,11 +66,8 @@ def lower(name):
     return name[0].lower() + name[1:]
 
 
-def note(name, said, where, size=24, active=False):
-    """A short text on a light card: a hover panel, a message, a tour hint."""
-    return ui.panel(name, [ui.fill(ui.text(name + "Text", said, size=size), 10)], ui.YELLOW, active, where)
-
-
+# A short text on a light card: a hover panel, a message, a tour hint.
+note = functools.partial(ui.notice, inset=(20, 20), size=24, color=ui.YELLOW, active=False)
 HOVER = ((0, 130), (760, 70), ui.B, ui.B)  # where every hover text appears, one at a time
 
 
@@ -271,8 +269,7 @@ for i, name in enumerate(HEAT_ORDER):
     candles[name] = clickable(name + "Candle", comp, "cylinder", tray, (0.04, 0.02, 0.04), WAX,
                               extra=[Anim(name + "Candle", bools, states, trans)])
     h_panels[name] = note(name + "CHeatPanel", "%s rod: click to set its wax" % name, HOVER)
-flame = O("Flame", active=False)
-flame["components"].append(particles([1, 0.78, 0.25, 0.9], 0.04, 0.4, 0.3, 40, (12, 0.02)))
+flame = O("Flame", [particles([1, 0.78, 0.25, 0.9], 0.04, 0.4, 0.3, 40, (12, 0.02))], active=False)
 knob = apparatus.prop("BurnerKnob", "cylinder", (0.05, 0.04, 0), (0.025, 0.01, 0.025), RED_OFF, (0, 0, 90))
 burner = apparatus.burner("Burner", (0, 0, 0.08), height=0.22, flame=flame,
                           comps=[{"type": "BoxCollider", "size": [0.16, 0.12, 0.16], "center": [0, 0.06, 0]}])

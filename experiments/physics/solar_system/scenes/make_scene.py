@@ -63,8 +63,7 @@ def hint(name, said, size=(380, 120), where=((12, 0), ui.RIGHT, ui.L)):
 def step_button(name, caption, said, trigger, where=((12, 0), ui.RIGHT, ui.L), size=22, hint_size=(380, 120)):
     """A control the tour awaits: its caption (child 0), its hint (child 1), the part the tour counts."""
     h, rects = hint(name, said, size=hint_size, where=where)
-    b = ui.button(name, caption, kids=[h], size=size)
-    b["tag"] = "UI"
+    b = ui.button(name, caption, kids=[h], size=size, tag="UI")
     b["components"].append({"type": NS + "InteractiveObjectTrigger", "animationTrigger": trigger})
     b["children"][0] = ui.fill(b["children"][0], 4)
     return b, {name + "/" + k: v for k, v in rects.items()}
