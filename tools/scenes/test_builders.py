@@ -362,6 +362,28 @@ class HoldersFrame(unittest.TestCase):
                 self.assertEqual(frame.controller["instructionsManager"]["ref"], manager["id"])
 
 
+    def test_its_canvas_holds_each_piece_once_over_the_tabs_and_its_exit_can_be_the_labs_own(self):
+        # A piece listed twice is drawn twice, a lab without sound must not list its missing button, the
+        # view buttons stand over the tabs' panels and the controls hint over everything; a lab whose
+        # exit undoes its own tour (the cards' hooks) makes those calls instead of the lesson's exit.
+        for sound in (True, False):
+            with self.subTest(sound=sound):
+                frame = holders.Frame(NS, "Open a tab.", sound=sound)
+                bar, panels_ = O("TabBar", ui=True), [O("Panel1.1", ui=True), O("Panel1.2", ui=True)]
+                canvas = frame.canvas([bar], panels_)
+                kids = canvas["children"]
+                self.assertEqual(len(kids), len({k["id"] for k in kids if k}))
+                self.assertEqual((kids[0], kids[-1]), (bar, frame.controls_hint))
+                self.assertEqual(frame.sound in kids, sound)
+                self.assertLess(max(kids.index(p) for p in panels_),
+                                min(kids.index(b) for b in frame.view_buttons.values()))
+                poses = {v: O("Cam%sPos" % v) for v in holders.FRAME_VIEWS}
+                frame.camera(poses, ((0, 1, -2), (20, 0, 0)), O("Target"))
+                manager = tour.reverting(NS, O("InstructionsManager"), frame.card, [])
+                frame.start_tour(canvas, manager, exits=[call(manager, NS + "RevertInstruction", "StopInstruction")])
+                self.assertEqual(clicks(frame.exit_tour), [(manager["id"], "StopInstruction")])
+
+
 class HoldersTour(unittest.TestCase):
     """The tab-holder labs' tour of instruction cards (tour.camera_cards, tour.reverting)."""
 
