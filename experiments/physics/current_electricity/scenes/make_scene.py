@@ -52,7 +52,6 @@ tab_bar = ui.at(O("TabBar", [], TABS, ui=True), (610 + TAB_BAR_W / 2 - 960, -20)
 frame = holders.Frame(NS, "Objective: open the V-I curve tab.", objective_at=((20, 20), (640, 96)), sound=False,
                       objective_name="BackBoard", objective_align="MiddleLeft",
                       lesson_end="Well done. Open the V-I curve tab to begin.")
-reset, view_buttons, card = frame.reset, frame.view_buttons, frame.card
 # The one-time controls hint low in the middle, right of the bridge's resistance box, left of the zoom row:
 # every tab's panels and tables stand on the left, where the frame puts it.
 ui.at(frame.controls_hint, (200, 20), (360, 120), ui.B)
@@ -690,7 +689,7 @@ vi_holder, bridge_holder = [
                    {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.05, 0), active=False, isphyciallab=True)
     for name, bench, panel in (("1.1", vi_bench, vi_panel), ("1.2", bridge_bench, bridge_panel))]
 for h, hook in ((vi_holder, "Tab_Instruction"), (bridge_holder, "Tab2_Instriction")):
-    h["components"].append({"type": NS + hook, "Resetbutton": R(reset, "Button")})
+    h["components"].append({"type": NS + hook, "Resetbutton": R(frame.reset, "Button")})
 
 # ---- the gas-law activities: the scene library's gas-law benches with this lab's data ------------
 
@@ -825,10 +824,10 @@ CARDS = [
 ]
 # The tour starts on a cleared table: the bench is set up first, so that the camera's cards turn
 # round it.
-camera_cards = tour.camera_cards(NS, manager_obj, PLACE, "the V-I bench", view_buttons, "the V-I bench")
+camera_cards = tour.camera_cards(NS, manager_obj, PLACE, "the V-I bench", frame.view_buttons, "the V-I bench")
 shown = [(tour.instruction(t, PLACE, name=n, button=b, nexts=[call(vi_holder, TI, m) for m in nexts]), b, None)
          for n, t, b, nexts in CARDS]
-tour.reverting(NS, manager_obj, card, camera_cards[:1] + shown[:1] + camera_cards[1:] + shown[1:])
+tour.reverting(NS, manager_obj, frame.card, camera_cards[:1] + shown[:1] + camera_cards[1:] + shown[1:])
 im = R(manager_obj, "InstructionsManager")
 vi_holder["components"][-1]["instructionsManager"] = im
 bridge_holder["components"][-1]["instructionsManager"] = im

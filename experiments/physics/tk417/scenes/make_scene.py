@@ -21,7 +21,6 @@ tab_bar = ui.at(O("TabBar", [], TABS, ui=True), (-150, -20), (940, 60), ui.T)
 
 frame = holders.Frame(NS, "Objective: see how the pressure, volume, temperature and amount of a gas depend on "
                           "each other.")
-view_buttons, card = frame.view_buttons, frame.card
 # The one-time controls hint low in the middle, left of the zoom row: every tab's panels stand on the
 # left, where the frame puts it (the tyre's road panel hid it there).
 ui.at(frame.controls_hint, (200, 20), (360, 120), ui.B)
@@ -129,9 +128,9 @@ help_canvas = guidance.one_tab("Gas laws: Boyle's law, the ideal gas law, degree
 canvas = frame.canvas([tab_bar], panel_holders.values())
 frame.wire(canvas, poses, HOLDERS, TABS)
 
-manager_obj = tour_cards.manager(NS, {"views": view_buttons, "tabs": TABS, "displayer": card, "experiments": experiments,
-                                      "ideal": ideal_ui, "dof": dof_ui, "boyle": boyle_ui, "tyre": tyre_ui,
-                                      "holders": HOLDERS})
+manager_obj = tour_cards.manager(NS, {"views": frame.view_buttons, "tabs": TABS, "displayer": frame.card,
+                                      "experiments": experiments, "ideal": ideal_ui, "dof": dof_ui, "boyle": boyle_ui,
+                                      "tyre": tyre_ui, "holders": HOLDERS})
 frame.start_tour(canvas, manager_obj)
 
 ui.legible_tints(templates)
