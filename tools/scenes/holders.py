@@ -5,7 +5,7 @@ surroundings (`EnvironmentChangeController`) and the camera's places
 (`CameraPositionChangeController`) are set per experiment. `Frame` is the screen and camera the
 tab-holder labs share."""
 from .core import O, R, bind, call, component, set_active
-from . import camera as camera_views, screens, tour, ui
+from . import apparatus, camera as camera_views, screens, tour, ui
 
 VIEWS = ("Top", "Left", "Right", "Front")
 
@@ -22,6 +22,19 @@ def positions(ns, poses, target):
     return O("CameraPositions", [dict({"type": ns + "CameraPositionChangeController",
                                        "Target": R(target, "Transform")},
                                       **{v: R(poses[v], "Transform") for v in VIEWS})])
+
+
+def world(ns, places, target_at, lab, floor_y):
+    """What the holders set round their benches: the orbit target at `target_at`, the view poses of
+    `places` ("Cam<View>Pos") and their holder, the surroundings (the laboratory `lab`, the sky dome,
+    the floor `floor_y` down) and the camera's places; gives them in that order."""
+    target = O("OrbitTarget", pos=target_at)
+    poses = camera_views.poses(places)
+    sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40), [0.55, 0.75, 0.95, 1])],
+            active=False)
+    floor = apparatus.prop("Floor", "plane", (0, floor_y, 0.5), (3, 1, 3), [0.55, 0.58, 0.62, 1])
+    return (target, poses, O("CameraPoses", [], list(poses.values())),
+            surroundings(ns, lab=[lab], sky=[sky], floor=[floor]), positions(ns, poses, target))
 
 
 def holder(ns, name, template, ui_template, ui_holder, environment, positions_, places, target, active=False,

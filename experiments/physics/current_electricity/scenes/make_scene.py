@@ -668,21 +668,15 @@ bridge_bench["components"][0].update({"jockeyPosition": R(b_left["JockeyPosition
 
 # ---- the world: camera, poses, surroundings, holders --------------------------------------------
 
-target = O("OrbitTarget", pos=(0, 0.05, 0))
 POSES = {"Front": ((0, 0.85, -1.45), (30, 0, 0)), "Left": ((-1.3, 0.8, -0.6), (28, 60, 0)),
          "Right": ((1.3, 0.8, -0.6), (28, -60, 0)), "Top": ((0, 1.7, -0.15), (82, 0, 0))}
-poses = {v: O("Cam" + v + "Pos", pos=p, rot=r) for v, (p, r) in POSES.items()}
-pose_group = O("CameraPoses", [], list(poses.values()))
 lab_room = [apparatus.prop("BackWall", "cube", (0, 1.4, 1.6), (8, 3.4, 0.1), [0.86, 0.88, 0.84, 1]),
             apparatus.prop("Shelf", "cube", (-1.8, 1.2, 1.5), (1.6, 0.05, 0.25), WOOD)]
 # The shelf rests on two brackets screwed to the wall.
 lab_room += [apparatus.prop("ShelfBracket%d" % k, "cube", (x, 1.1, 1.5), (0.04, 0.15, 0.1), [0.3, 0.3, 0.32, 1])
              for k, x in enumerate((-2.4, -1.2))]
-lab = O("PhysicsLab", [], lab_room)
-floor = apparatus.prop("Floor", "plane", (0, -0.8, 0.5), (3, 1, 3), [0.55, 0.58, 0.62, 1])
-sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40), [0.55, 0.75, 0.95, 1])], active=False)
-environment = holders.surroundings(NS, lab=[lab], sky=[sky], floor=[floor])
-position_change = holders.positions(NS, poses, target)
+target, poses, pose_group, environment, position_change = holders.world(NS, POSES, (0, 0.05, 0),
+                                                                        O("PhysicsLab", [], lab_room), -0.8)
 # The two electrical benches' holders, each with the tour's hook of its own tab.
 vi_holder, bridge_holder = [
     holders.holder(NS, name, bench, panel, panel_holders[name], environment, position_change,

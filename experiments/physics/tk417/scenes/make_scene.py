@@ -57,18 +57,11 @@ templates = O("Templates", [], [ideal_bench, ideal_panel, dof_bench, dof_panel, 
 
 # ---- the world: camera, poses, surroundings, holders --------------------------------------------
 
-target = O("OrbitTarget", pos=(0, 0.7, 0))
 POSES = {"Front": ((0.6, 1.2, -3.6), (10, 0, 0)), "Left": ((-3.2, 1.4, -1.8), (14, 60, 0)),
          "Right": ((3.2, 1.4, -1.8), (14, -60, 0)), "Top": ((0, 4.4, -0.6), (80, 0, 0))}
-poses = {v: O("Cam" + v + "Pos", pos=p, rot=r) for v, (p, r) in POSES.items()}
-pose_group = O("CameraPoses", [], list(poses.values()))
-lab_room = [apparatus.prop("BackWall", "cube", (0, 2.2, 2.6), (10, 4.6, 0.1), [0.86, 0.88, 0.84, 1]),
-            apparatus.prop("Shelf", "cube", (-2.8, 1.9, 2.45), (2.2, 0.06, 0.3), apparatus.WOOD)]
-lab = O("PhysicsLab", [], lab_room)
-sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40), [0.55, 0.75, 0.95, 1])], active=False)
-floor = apparatus.prop("Floor", "plane", (0, -0.45, 0.5), (3, 1, 3), [0.55, 0.58, 0.62, 1])
-environment = holders.surroundings(NS, lab=[lab], sky=[sky], floor=[floor])
-position_change = holders.positions(NS, poses, target)
+lab = O("PhysicsLab", [], [apparatus.prop("BackWall", "cube", (0, 2.2, 2.6), (10, 4.6, 0.1), [0.86, 0.88, 0.84, 1]),
+                           apparatus.prop("Shelf", "cube", (-2.8, 1.9, 2.45), (2.2, 0.06, 0.3), apparatus.WOOD)])
+target, poses, pose_group, environment, position_change = holders.world(NS, POSES, (0, 0.7, 0), lab, -0.45)
 # Each holder with its activity's first guidance step: a fresh copy (a reset, the tab opened again or
 # from another tab) puts the guidance there (a reset Boyle's law asked for a reading before the pour,
 # and another tab opened mid-Boyle kept Boyle's hint).
