@@ -384,6 +384,23 @@ class HoldersFrame(unittest.TestCase):
                 self.assertEqual(clicks(frame.exit_tour), [(manager["id"], "StopInstruction")])
 
 
+    def test_its_world_switches_the_lab_the_sky_and_the_floor_and_places_each_view(self):
+        # The holders switch the surroundings by their lists (the sky hidden until an outdoor tab
+        # shows it) and set each view's pose and the orbit target through the camera's places.
+        lab = O("PhysicsLab")
+        target, poses, held, environment, places = holders.world(NS, VIEWS, (0, 0.5, 0), lab, -0.8)
+        switched = component(environment, NS + "EnvironmentChangeController")
+        sky, floor = environment["children"][1:]
+        self.assertEqual([r["ref"] for r in switched["PhysicLab"] + switched["Sky"] + switched["cd"]],
+                         [lab["id"], sky["id"], floor["id"]])
+        self.assertFalse(sky["active"])
+        self.assertEqual(floor["transform"]["position"][1], -0.8)
+        self.assertEqual(held["children"], list(poses.values()))
+        placed = component(places, NS + "CameraPositionChangeController")
+        self.assertEqual({v: placed[v]["ref"] for v in holders.VIEWS}, {v: poses[v]["id"] for v in holders.VIEWS})
+        self.assertEqual(placed["Target"]["ref"], target["id"])
+
+
 class HoldersTour(unittest.TestCase):
     """The tab-holder labs' tour of instruction cards (tour.camera_cards, tour.reverting)."""
 
