@@ -25,9 +25,7 @@ def positions(ns, poses, target):
 
 
 def world(ns, places, target_at, lab, floor_y):
-    """What the holders set round their benches: the orbit target at `target_at`, the view poses of
-    `places` ("Cam<View>Pos") and their holder, the surroundings (the laboratory `lab`, the sky dome,
-    the floor `floor_y` down) and the camera's places; gives them in that order."""
+    """The holders' world: orbit target, view poses and their holder, surroundings (lab, sky, floor), places."""
     target = O("OrbitTarget", pos=target_at)
     poses = camera_views.poses(places)
     sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40), [0.55, 0.75, 0.95, 1])],
@@ -151,8 +149,7 @@ class Frame:
             ui=True), objective_at[0], objective_at[1], ui.BL)
 
     def canvas(self, before, panel_holders):
-        """The lab's screen canvas: `before` (its tab bar), the frame's buttons, zoom, objective, card
-        and camera lesson, the tabs' panel holders, the view buttons and the controls hint."""
+        """The lab's canvas: `before`, the frame's pieces, the tabs' panel holders, the views, the controls hint."""
         return screens.canvas("UICanvas", list(before) + [b for b in (self.pause, self.sound, self.reset) if b] + [
             self.tour_button, self.tutorial_button, self.exit_tour, self.exit_tutorial, self.zoom_slider, self.zoom_in,
             self.zoom_out, self.lab_objective, self.card, *self.hints.values(), self.instruction_image,
