@@ -73,8 +73,7 @@ poses_holder = O("CameraPoses", [], list(poses.values()))
 
 # --- the home bench ----------------------------------------------------------------------------
 
-bench_room = apparatus.lab_room("BenchRoom", 0.0, (2.6, 1.0), (2.3, 0.8))
-bench_room["transform"] = {"position": [CX, 0, 0]}
+bench_room = apparatus.lab_room("BenchRoom", 0.0, (2.6, 1.0), (2.3, 0.8), at=(CX, 0, 0))
 BENCH_TOP = 0.8
 home_props = [apparatus.microscope("HomeMicroscope", (CX + 0.95, BENCH_TOP, 0.2)),
               apparatus.beaker("HomeBeaker", (CX - 1.05, BENCH_TOP, 0.25), liquid=0.4),
@@ -258,9 +257,8 @@ frag_anim = anim("Fragment", [], [state("Break", 4, [move("FragDish/Filament%dB"
                                                           (2, (0.05, FY, -0.12 + 0.12 * i + 0.02)),
                                                           (4, (0.0, FY, -0.12 + 0.12 * i))) for i in range(3)],
                                           loop=True)], [], "Break")
-frag_root = O("FragmentationRoot", [frag_anim], [apparatus.lab_room("FragRoom", 0.0, (2.6, 1.0), (2.3, 0.8)), dish],
-              active=False)
-frag_root["children"][0]["transform"] = {"position": [CX, 0, 0]}
+frag_root = O("FragmentationRoot", [frag_anim], [apparatus.lab_room("FragRoom", 0.0, (2.6, 1.0), (2.3, 0.8),
+                                                                    at=(CX, 0, 0)), dish], active=False)
 
 # --- budding in yeast: the bench items ---------------------------------------------------------------
 # Each item where it rests on the bench, its foot on the top; its step puts it back there.
