@@ -175,14 +175,14 @@ cut_lines = [prop("CutLine%d" % k, "cube", (x, CANE_Y, 0), (0.004, 0.05, 0.05), 
              for k, x in enumerate((-0.3, 0.0, 0.3, 0.6), 1)]
 
 
+REST = (0.8, 0.012, 0.15)  # the machete lies flat on the bench beside the right stand, its blade to the front
+REST_TURN = (90, 0, 0)
+
+
 def machete():
     blade = mesh("MacheteBlade", g.rounded_box((0.04, 0.3, 0.006), 0.003, steps=2), "machete-blade", STEEL, (0, -0.15, 0))
     handle = rod("MacheteHandle", (0, 0, 0), (0, 0.11, 0), 0.014, [0.25, 0.15, 0.08, 1])
-    return group("Machete", (0, 0, 0), [blade, handle])
-
-
-REST = (0.8, 0.012, 0.15)  # the machete lies flat on the bench beside the right stand, its blade to the front
-REST_TURN = (90, 0, 0)
+    return group("Machete", REST, [blade, handle], rot=REST_TURN)
 
 
 def chop(k):
@@ -194,7 +194,6 @@ def chop(k):
 
 
 mach = machete()
-mach["transform"] = {"position": list(REST), "rotation": list(REST_TURN)}
 machete_holder = O("MacheteHolder", [anim("Machete", [{"name": "PotNumber", "type": "Int"},
                                                       {"name": "Cut", "type": "Trigger"},
                                                       {"name": "alreadyCut", "type": "Bool"}],
