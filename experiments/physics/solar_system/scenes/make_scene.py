@@ -203,9 +203,7 @@ def earth_moon_template():
     east = label("East", (-10, 45, -62), 1.6, ui.INK)
     earth_view = O("EarthView", [], [target, sky_sun, sky_moon, ground, east] + hills)
     # The phases: the Moon's look for each day of the counter, lit by the light whose place tells the day.
-    looks = [phase_look(d) for d in range(31)]
-    for lk in looks:
-        lk["transform"] = {"position": [0, 0, 0]}
+    looks = [phase_look(d, (0, 0, 0)) for d in range(31)]
     spot = O("SpotLight", pos=(0, 0, -4))  # its local x tells the day
     phases_moon = O("PhasesMoon", [], looks + [spot], pos=(-10, 53.5, -100), active=False)
     # The screen: the three view buttons, the phases panel (in the left half), the compass.
