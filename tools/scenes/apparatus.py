@@ -248,13 +248,14 @@ def table(name="Table", top=0.0, size=(7, 0.2, 4), color=(0.72, 0.6, 0.45, 1)):
     return prop(name, "cube", (0, top - size[1] / 2, 0), size, color)
 
 
-def lab_room(name, z, top, legs, wall_z=2.0, side_x=None, side_depth=5.0, closed=False):
+def lab_room(name, z, top, legs, wall_z=2.0, side_x=None, side_depth=5.0, closed=False, at=None):
     """A room round one lab table: the table's top (`top`: width, depth) 0.8 high, its centre at `z`,
     on its legs (`legs`: width, depth), the wall behind it at `wall_z` and the floor. With `side_x`,
     the side walls too, at x = -side_x and side_x, running `side_depth` forward from the back wall,
     each with a bench along it from the back wall and a window over the bench: what a side view of
     the table looks out on. `closed` (with `side_x`) adds the ceiling on the walls' tops and the front
-    wall at the side walls' front ends, for a camera zoomed out far enough to see over or past them."""
+    wall at the side walls' front ends, for a camera zoomed out far enough to see over or past them. `at`
+    moves the whole room off the origin, to a bench that stands elsewhere."""
     wall = [0.86, 0.88, 0.84, 1]
     kids = [prop("Table", "cube", (0, 0.7, z), (top[0], 0.2, top[1]), [0.62, 0.46, 0.3, 1]),
             prop("TableLegs", "cube", (0, 0.3, z), (legs[0], 0.6, legs[1]), [0.45, 0.33, 0.22, 1]),
@@ -282,7 +283,7 @@ def lab_room(name, z, top, legs, wall_z=2.0, side_x=None, side_depth=5.0, closed
             for c in kids[-2]["components"]:  # the ceiling casts no shadow on the room under it
                 if c["type"] == "MeshRenderer":
                     c["castShadows"] = False
-    return O(name, [], kids)
+    return O(name, [], kids, pos=at)
 
 
 def turned(p, rot):

@@ -5,7 +5,7 @@ surroundings (`EnvironmentChangeController`) and the camera's places
 (`CameraPositionChangeController`) are set per experiment. `Frame` is the screen and camera the
 tab-holder labs share."""
 from .core import O, R, bind, call, component, set_active
-from . import camera as camera_views, tour, ui
+from . import apparatus, camera as camera_views, screens, tour, ui
 
 VIEWS = ("Top", "Left", "Right", "Front")
 
@@ -22,6 +22,17 @@ def positions(ns, poses, target):
     return O("CameraPositions", [dict({"type": ns + "CameraPositionChangeController",
                                        "Target": R(target, "Transform")},
                                       **{v: R(poses[v], "Transform") for v in VIEWS})])
+
+
+def world(ns, places, target_at, lab, floor_y):
+    """The holders' world: orbit target, view poses and their holder, surroundings (lab, sky, floor), places."""
+    target = O("OrbitTarget", pos=target_at)
+    poses = camera_views.poses(places)
+    sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40), [0.55, 0.75, 0.95, 1])],
+            active=False)
+    floor = apparatus.prop("Floor", "plane", (0, floor_y, 0.5), (3, 1, 3), [0.55, 0.58, 0.62, 1])
+    return (target, poses, O("CameraPoses", [], list(poses.values())),
+            surroundings(ns, lab=[lab], sky=[sky], floor=[floor]), positions(ns, poses, target))
 
 
 def holder(ns, name, template, ui_template, ui_holder, environment, positions_, places, target, active=False,
@@ -77,7 +88,7 @@ class Frame:
     without `sound` has no sound button: its reset stands in the sound's place. `camera` makes the
     main camera with its controllers; `wire`, once the lab's canvas holds the pieces, puts the
     frame's `UIManager` on it and binds the buttons; `start_tour` gives the tour button its tour of
-    cards."""
+    cards; `canvas` lays the frame's pieces on the lab's canvas."""
 
     def __init__(self, ns, objective, objective_at=((20, 20), (600, 96)), objective_size=20, card_size=22,
                  hint_comp=None, sound=True, objective_name="LabObjective", objective_align="MiddleCenter",
@@ -137,6 +148,13 @@ class Frame:
             ui.fill(ui.text(objective_name + "Text", objective, size=objective_size, align=objective_align), 12)],
             ui=True), objective_at[0], objective_at[1], ui.BL)
 
+    def canvas(self, before, panel_holders):
+        """The lab's canvas: `before`, the frame's pieces, the tabs' panel holders, the views, the controls hint."""
+        return screens.canvas("UICanvas", list(before) + [b for b in (self.pause, self.sound, self.reset) if b] + [
+            self.tour_button, self.tutorial_button, self.exit_tour, self.exit_tutorial, self.zoom_slider, self.zoom_in,
+            self.zoom_out, self.lab_objective, self.card, *self.hints.values(), self.instruction_image,
+            *panel_holders, *[self.view_buttons[v] for v in FRAME_VIEWS], self.controls_hint], sorting=1)
+
     def camera(self, poses, front, target, fov=50):
         """The main camera at the front view with its controller (views, zoom, the controls hint; the
         view and zoom buttons and reset are what the tour locks, element 5 the reset, which the tour
@@ -191,12 +209,12 @@ class Frame:
             bind(self.sound, call(canvas, ui_, "SoundOnOff"))
         bind(self.reset, call(canvas, ui_, "resetexperiment"))
 
-    def start_tour(self, canvas, manager):
+    def start_tour(self, canvas, manager, exits=None):
         """The tour of cards on `manager` (tour.reverting's): the tour button starts it (the lab's
         `RevertInstruction` first, then the first card), its exit leaves it the way the lab's canvas
-        script leaves the camera lesson, and the camera's controller reads the manager. While the
-        tour runs "Exit tour" stands in its button's place and the camera lesson's button goes: a
-        second press of "Guided tour" would skip a card."""
+        script leaves the camera lesson (or makes the calls `exits`), and the camera's controller
+        reads the manager. While the tour runs "Exit tour" stands in its button's place and the camera
+        lesson's button goes: a second press of "Guided tour" would skip a card."""
         ns = self.ns
         self.controller["instructionsManager"] = R(manager, "InstructionsManager")
         component(manager, "InstructionsManager").update(startInstruction_Btn=R(self.tour_button, "Button"),
@@ -205,4 +223,4 @@ class Frame:
              set_active(self.tutorial_button, False),
              call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
              call(manager, "InstructionsManager", "ShowNextInstruction"))
-        bind(self.exit_tour, call(canvas, ns + "InstructionDataScript", "ExitInstructionMode"))
+        bind(self.exit_tour, *(exits or [call(canvas, ns + "InstructionDataScript", "ExitInstructionMode")]))

@@ -96,10 +96,10 @@ def dome_mesh():
     return meshes.asset(geometry.revolve(profile, 48).outward(), "moon-lit-half", "sphere")
 
 
-def phase_look(day):
+def phase_look(day, pos=None):
     """The Moon as it looks on a lunar day: its sunlit half turned to the Sun's side of that day
     (away from the Earth at the new moon, to the right while it waxes, facing the Earth at the full
-    moon, to the left as it wanes) over the dark Moon."""
+    moon, to the left as it wanes) over the dark Moon, at `pos` where given."""
     a = 360.0 * (day % 30) / 30.0
     dark = ball("Moon", (0, 0, 0), 2.0, [0.16, 0.16, 0.18, 1])
     # The half stands a little proud of the dark Moon so it covers it; at the new moon, turned away,
@@ -110,7 +110,7 @@ def phase_look(day):
     # The sunlit half shines evenly, as the Moon's face does: lit by the scene's lamp it shaded off
     # to grey on one side and the full moon read as a gibbous one.
     lit["components"][0]["material"]["colors"]["_EmissionColor"] = [0.5, 0.5, 0.46, 1]
-    return O("Day%d" % day, [], [dark, lit], active=day == 15)
+    return O("Day%d" % day, [], [dark, lit], active=day == 15, pos=pos)
 
 
 def ellipse(a, b, shift, n=64, tilt=0.0):

@@ -362,6 +362,45 @@ class HoldersFrame(unittest.TestCase):
                 self.assertEqual(frame.controller["instructionsManager"]["ref"], manager["id"])
 
 
+    def test_its_canvas_holds_each_piece_once_over_the_tabs_and_its_exit_can_be_the_labs_own(self):
+        # A piece listed twice is drawn twice, a lab without sound must not list its missing button, the
+        # view buttons stand over the tabs' panels and the controls hint over everything; a lab whose
+        # exit undoes its own tour (the cards' hooks) makes those calls instead of the lesson's exit.
+        for sound in (True, False):
+            with self.subTest(sound=sound):
+                frame = holders.Frame(NS, "Open a tab.", sound=sound)
+                bar, panels_ = O("TabBar", ui=True), [O("Panel1.1", ui=True), O("Panel1.2", ui=True)]
+                canvas = frame.canvas([bar], panels_)
+                kids = canvas["children"]
+                self.assertEqual(len(kids), len({k["id"] for k in kids if k}))
+                self.assertEqual((kids[0], kids[-1]), (bar, frame.controls_hint))
+                self.assertEqual(frame.sound in kids, sound)
+                self.assertLess(max(kids.index(p) for p in panels_),
+                                min(kids.index(b) for b in frame.view_buttons.values()))
+                poses = {v: O("Cam%sPos" % v) for v in holders.FRAME_VIEWS}
+                frame.camera(poses, ((0, 1, -2), (20, 0, 0)), O("Target"))
+                manager = tour.reverting(NS, O("InstructionsManager"), frame.card, [])
+                frame.start_tour(canvas, manager, exits=[call(manager, NS + "RevertInstruction", "StopInstruction")])
+                self.assertEqual(clicks(frame.exit_tour), [(manager["id"], "StopInstruction")])
+
+
+    def test_its_world_switches_the_lab_the_sky_and_the_floor_and_places_each_view(self):
+        # The holders switch the surroundings by their lists (the sky hidden until an outdoor tab
+        # shows it) and set each view's pose and the orbit target through the camera's places.
+        lab = O("PhysicsLab")
+        target, poses, held, environment, places = holders.world(NS, VIEWS, (0, 0.5, 0), lab, -0.8)
+        switched = component(environment, NS + "EnvironmentChangeController")
+        sky, floor = environment["children"][1:]
+        self.assertEqual([r["ref"] for r in switched["PhysicLab"] + switched["Sky"] + switched["cd"]],
+                         [lab["id"], sky["id"], floor["id"]])
+        self.assertFalse(sky["active"])
+        self.assertEqual(floor["transform"]["position"][1], -0.8)
+        self.assertEqual(held["children"], list(poses.values()))
+        placed = component(places, NS + "CameraPositionChangeController")
+        self.assertEqual({v: placed[v]["ref"] for v in holders.VIEWS}, {v: poses[v]["id"] for v in holders.VIEWS})
+        self.assertEqual(placed["Target"]["ref"], target["id"])
+
+
 class HoldersTour(unittest.TestCase):
     """The tab-holder labs' tour of instruction cards (tour.camera_cards, tour.reverting)."""
 

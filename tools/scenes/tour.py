@@ -404,13 +404,13 @@ def bench_hints(table, button=(140, 42), color=ui.YELLOW):
     return hints, rects
 
 
-def touch_hint(said="Pinch to zoom, drag one finger to look around."):
+def touch_hint(said="Pinch to zoom, drag one finger to look around.", up=110):
     """The one-time touch-controls panel ("MobileControlMessage") the orbit camera offers, with its OK
-    that closes it, at the bottom of the screen."""
+    that closes it, `up` over the bottom of the screen."""
     ok = ui.at(ui.button("MobileControlOK", "OK", size=22), (-8, 0), (80, 44), ui.RIGHT)
     panel = ui.at(ui.paint(O("MobileControlMessage", [], [
         ui.rect(ui.text("MobileControlMessageText", said, size=22), (8, 0), (-112, -8), (0, 0), (0, 0.5), (1, 1)), ok],
-        active=False, ui=True), ui.YELLOW), (0, 110), (640, 60), ui.B)
+        active=False, ui=True), ui.YELLOW), (0, up), (640, 60), ui.B)
     bind(ok, set_active(panel, False))
     return panel
 

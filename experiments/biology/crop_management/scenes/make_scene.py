@@ -11,7 +11,7 @@ import math
 
 from scenes import apparatus, camera, drawn_picture, farm, guidance, out_path, screens, ui, write_json
 from scenes.animators import Toggle
-from scenes.core import O, R, bind, call, set_active
+from scenes.core import O, R, bind, bind_each, call, set_active
 from scenes.curves import turn
 from scenes.emitters import particles
 
@@ -137,7 +137,7 @@ def soil_card(name, humus, water):
     return still_card(name, kids + [worker], (0, 2, NEAR))
 
 
-def tractor_card(name, implement, x=2.0, work="TractorWork"):
+def tractor_card(name, implement, x=2.0):
     machine, parts = farm.tractor(name + "Tractor", (x, 0, NEAR + 1.5), implement=implement)
     machine["children"].insert(0, mount(name, (0, 2, 0)))
     bed = strip(name + "Worked", rows=4, width=1.8, x=x)
@@ -409,25 +409,24 @@ for k, (bar, _, _) in enumerate(STAGES):
     previews.append(ui.panel("Preview%d" % (k + 1), [ui.group("PreviewHolder", [
         ui.text_at("PreviewText", "", ((0, 0), (-12, -8), (0, 0), ui.C, (1, 1)), size=22, color=WHITE)])],
         PANEL_BG, active=False, where=((20 + 270 * k, 20), (260, 70), ui.BL, ui.BL)))
-health = ui.text_at("Health", "0", ((-30, -95), (110, 44), ui.TR, ui.TR), size=30, color=WHITE)
-productivity = ui.text_at("Productivity", "0", ((-30, -145), (110, 44), ui.TR, ui.TR), size=30, color=WHITE)
+TOTALS = [("Health", -10), ("Productivity", -60)]  # each total's line on the bar's panel
+health, productivity = [ui.text_at(n, "0", ((-20, y), (110, 44), ui.TR, ui.TR), size=30, color=WHITE)
+                        for n, y in TOTALS]
 totals_box = ui.panel("Totals", [
-    ui.text_at("HealthLabel", "Health", ((20, -10), (200, 44), ui.TL, ui.TL), size=28, color=WHITE, align="MiddleLeft"),
-    ui.text_at("ProductivityLabel", "Productivity", ((20, -60), (200, 44), ui.TL, ui.TL), size=28, color=WHITE,
-               align="MiddleLeft"),
-    ui.rect(health, (-20, -10), (110, 44), ui.TR, ui.TR), ui.rect(productivity, (-20, -60), (110, 44), ui.TR, ui.TR)],
-    PANEL_BG, where=((-20, -95), (340, 114), ui.TR, ui.TR))
+    ui.text_at(n + "Label", n, ((20, y), (200, 44), ui.TL, ui.TL), size=28, color=WHITE, align="MiddleLeft")
+    for n, y in TOTALS] + [health, productivity], PANEL_BG, where=((-20, -95), (340, 114), ui.TR, ui.TR))
 score_glow = ui.panel("ScoreHighLight", [], [1, 0.8, 0.2, 0.9], active=False,
                       where=((-16, -91), (348, 6), ui.TR, ui.TR))
 top_bottom = ui.group("CommonTopBottomDetails", stage_cards + previews + [totals_box, score_glow])
 
-# The score board: its rows (child 0/0) and the totals (child 0/1: productivity, health).
+# The score board: its rows (child 0/0) and the totals (child 0/1: productivity, health), in its
+# columns (name, middle, width).
+COLUMNS = [("Choice", -300, 300), ("Productivity", 120, 200), ("Health", 320, 200)]
 rows = ui.rect(O("Rows", [{"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": "UpperCenter",
                           "childForceExpandHeight": False, "childControlHeight": False}], ui=True),
                (0, -130), (860, 560), ui.T, ui.T)
-prod_total = ui.text_at("ProductivityTotal", "0/40", ((120, 0), (200, 50), ui.C, ui.C), size=30, color=WHITE)
-health_total = ui.text_at("HealthTotal", "0/40", ((320, 0), (200, 50), ui.C, ui.C), size=30, color=WHITE)
-totals = ui.group("TotalsRow", [prod_total, health_total], ((0, 70), (860, 60), ui.B, ui.B))
+totals = ui.group("TotalsRow", [ui.text_at(n + "Total", "0/40", ((x, 0), (w, 50), ui.C, ui.C), size=30, color=WHITE)
+                                for n, x, w in COLUMNS[1:]], ((0, 70), (860, 60), ui.B, ui.B))
 board = ui.group("Board", [rows, totals])
 close_board = ui.button_at("CloseBoard", "Close", ((-20, -20), (160, 60), ui.TR, ui.TR), color=ui.RESET_RED, size=26)
 # The board stands left of the middle: the walk-through's card at the bottom right stays up beside it.
@@ -435,15 +434,11 @@ score_panel = ui.panel("ScorePanel", [
     board,
     ui.text_at("BoardTitle", "Score board", ((0, -20), (500, 56), ui.T, ui.T), size=36, color=WHITE),
     ui.text_at("TotalLabel", "Total", ((-370, 70), (300, 60), ui.B, ui.B), size=30, color=WHITE),
-    ui.text_at("ChoiceHead", "Choice", ((-300, -80), (300, 44), ui.T, ui.T), size=26, color=LIGHT),
-    ui.text_at("ProductivityHead", "Productivity", ((120, -80), (200, 44), ui.T, ui.T), size=26, color=LIGHT),
-    ui.text_at("HealthHead", "Health", ((320, -80), (200, 44), ui.T, ui.T), size=26, color=LIGHT),
+    *[ui.text_at(n + "Head", n, ((x, -80), (w, 44), ui.T, ui.T), size=26, color=LIGHT) for n, x, w in COLUMNS],
     close_board], [0.08, 0.12, 0.18, 1], active=False, where=((-170, -20), (1000, 860), ui.C, ui.C))
 row_template = ui.rect(O("ScoreRow", [], [
-    ui.text_at("RowChoice", "", ((-300, 0), (300, 46), ui.C, ui.C), size=26, color=WHITE),
-    ui.text_at("RowProductivity", "", ((120, 0), (200, 46), ui.C, ui.C), size=26, color=WHITE),
-    ui.text_at("RowHealth", "", ((320, 0), (200, 46), ui.C, ui.C), size=26, color=WHITE)], active=False, ui=True),
-    (0, 0), (860, 50), ui.T, ui.T)
+    ui.text_at("Row" + n, "", ((x, 0), (w, 46), ui.C, ui.C), size=26, color=WHITE) for n, x, w in COLUMNS],
+    active=False, ui=True), (0, 0), (860, 50), ui.T, ui.T)
 
 # The information panel: cards that walk through the game and press its buttons as they go.
 INFO = [
@@ -530,8 +525,7 @@ bind(play_again, call(manager, GM, "PlayAgain", R(play_again, "Button")))
 bind(pause, call(manager, NS + "PlayPause", "ClickPlayPause"))
 equidistant["components"][0]["onValueChanged"] = [call(manager, GM, "SliderOfEquidistant")]
 for c in info_cards:
-    bind(c["children"][1], call(manager, GM, "InstructionNextButton"))
-    bind(c["children"][2], call(manager, GM, "closeInformationButton"))
+    bind_each(c["children"][1:3], manager, GM, ["InstructionNextButton", "closeInformationButton"])
 
 # The buttons the walk-through presses, in its order (entry 7 is the slider it sets to 10).
 by_caption = {b["children"][0]["components"][0]["text"]: b for b in ordered_buttons}

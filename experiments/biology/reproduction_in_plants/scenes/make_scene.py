@@ -15,7 +15,7 @@ import math
 from scenes import apparatus, camera as views, drawn_picture, geometry as g, screens
 from scenes import meshes as M, out_path, pointers, tour, ui, write_json
 from scenes.animators import After
-from scenes.core import O, R, bind, call, set_active
+from scenes.core import O, R, bind, bind_each, call, set_active
 from scenes.curves import move, scale, show, turn
 from scenes.namespace import Namespace
 
@@ -73,8 +73,7 @@ poses_holder = O("CameraPoses", [], list(poses.values()))
 
 # --- the home bench ----------------------------------------------------------------------------
 
-bench_room = apparatus.lab_room("BenchRoom", 0.0, (2.6, 1.0), (2.3, 0.8))
-bench_room["transform"] = {"position": [CX, 0, 0]}
+bench_room = apparatus.lab_room("BenchRoom", 0.0, (2.6, 1.0), (2.3, 0.8), at=(CX, 0, 0))
 BENCH_TOP = 0.8
 home_props = [apparatus.microscope("HomeMicroscope", (CX + 0.95, BENCH_TOP, 0.2)),
               apparatus.beaker("HomeBeaker", (CX - 1.05, BENCH_TOP, 0.25), liquid=0.4),
@@ -176,14 +175,14 @@ cut_lines = [prop("CutLine%d" % k, "cube", (x, CANE_Y, 0), (0.004, 0.05, 0.05), 
              for k, x in enumerate((-0.3, 0.0, 0.3, 0.6), 1)]
 
 
+REST = (0.8, 0.012, 0.15)  # the machete lies flat on the bench beside the right stand, its blade to the front
+REST_TURN = (90, 0, 0)
+
+
 def machete():
     blade = mesh("MacheteBlade", g.rounded_box((0.04, 0.3, 0.006), 0.003, steps=2), "machete-blade", STEEL, (0, -0.15, 0))
     handle = rod("MacheteHandle", (0, 0, 0), (0, 0.11, 0), 0.014, [0.25, 0.15, 0.08, 1])
-    return group("Machete", (0, 0, 0), [blade, handle])
-
-
-REST = (0.8, 0.012, 0.15)  # the machete lies flat on the bench beside the right stand, its blade to the front
-REST_TURN = (90, 0, 0)
+    return group("Machete", REST, [blade, handle], rot=REST_TURN)
 
 
 def chop(k):
@@ -195,7 +194,6 @@ def chop(k):
 
 
 mach = machete()
-mach["transform"] = {"position": list(REST), "rotation": list(REST_TURN)}
 machete_holder = O("MacheteHolder", [anim("Machete", [{"name": "PotNumber", "type": "Int"},
                                                       {"name": "Cut", "type": "Trigger"},
                                                       {"name": "alreadyCut", "type": "Bool"}],
@@ -258,9 +256,8 @@ frag_anim = anim("Fragment", [], [state("Break", 4, [move("FragDish/Filament%dB"
                                                           (2, (0.05, FY, -0.12 + 0.12 * i + 0.02)),
                                                           (4, (0.0, FY, -0.12 + 0.12 * i))) for i in range(3)],
                                           loop=True)], [], "Break")
-frag_root = O("FragmentationRoot", [frag_anim], [apparatus.lab_room("FragRoom", 0.0, (2.6, 1.0), (2.3, 0.8)), dish],
-              active=False)
-frag_root["children"][0]["transform"] = {"position": [CX, 0, 0]}
+frag_root = O("FragmentationRoot", [frag_anim], [apparatus.lab_room("FragRoom", 0.0, (2.6, 1.0), (2.3, 0.8),
+                                                                    at=(CX, 0, 0)), dish], active=False)
 
 # --- budding in yeast: the bench items ---------------------------------------------------------------
 # Each item where it rests on the bench, its foot on the top; its step puts it back there.
@@ -610,6 +607,16 @@ def guidance_text(i, words):
     return p
 
 
+def question(prefix, q, words, options, quiz, ui_class, top, step, height):
+    """Question q of a quiz (the first shown): its words over a button per option, A, B and on, each
+    calling its option's method of the quiz's `ui_class`, from `top` down, `step` apart."""
+    buttons = [Btn("%sQ%dOption%s" % (prefix, q + 1, letter), "%s   %s" % (letter, o),
+                   ((0, top - step * k), (640, height), ui.T, ui.T), [ns.call(quiz, ui_class, "Option" + letter)],
+                   size=26, color=ui.LIGHT_FACE, ink=ui.INK) for k, (letter, o) in enumerate(zip("ABCD", options))]
+    return ui.group("%sQuestion%d" % (prefix, q + 1), [Label("%sQ%dText" % (prefix, q + 1), "Question %d: %s" % (
+        q + 1, words), ((0, -40), (900, 60), ui.T, ui.T), size=28)] + buttons, active=q == 0)
+
+
 GUIDANCE = {0: "Click a pot: the machete cuts a piece of cane over it. Cut all four.",
             3: "Spirogyra breaks into pieces; each piece grows into a new plant.",
             4: "Click the bread to look at the mould growing on it.",
@@ -685,8 +692,8 @@ spore_ui["components"].append(ns.comp(
 spore = ns.on(spore_ui, "SporeFormation")
 for i, b in enumerate(opt_btns):
     bind(b, spore("SelectOption", i))
-for b, m in ((check_btn, "CheckResult"), (finish_spore, "Finish"), (plant_btn, "PlantClicked")):
-    bind(b, spore(m))
+bind_each([check_btn, finish_spore, plant_btn], spore_ui, NS + "SporeFormation",
+          ["CheckResult", "Finish", "PlantClicked"])
 
 # Budding: the lab title with the clock, the buttons at the end, the microscope's view, the model.
 clock_text = Label("ClockText", "00:00:00", ((0, -70), (300, 50), ui.T, ui.T), size=34)
@@ -712,8 +719,7 @@ stage_back = Panel("StageControls", [], color=[1, 1, 1, 0.85], where=((0, 250), 
 budding_ui = ui.group("BuddingUIScreen", [stage_back, stage_slider, step_down, step_up] + descriptions, active=False)
 budding_ui["components"].append(ns.comp("SliderScript", mainSlider1=R(stage_slider, "Slider"),
                                         panels1=[R(s) for s in stage_objects], discriptions1=[R(d) for d in descriptions]))
-for b, m in ((step_up, "valueIncreace1"), (step_down, "valueDecreace1")):
-    bind(b, ns.call(budding_ui, "SliderScript", m))
+bind_each([step_up, step_down], budding_ui, NS + "SliderScript", ["valueIncreace1", "valueDecreace1"])
 
 stage_slider["components"][0]["onValueChanged"] = [ns.call(budding_ui, "SliderScript", "sliderValueChange")]
 budding_model["components"][0]["buddingSlider"] = R(stage_slider, "Slider")
@@ -752,13 +758,7 @@ for name, _ in AGENTS:
     blocks, mark_rows, tick_objs = [], [], []
     qz = ui.rect(O(name + "Quiz", [], [], ui=True, active=False), (0, -20), (980, 560), ui.C, ui.C)
     for q, (words, opts, _) in enumerate(POLL_QUESTIONS[name]):
-        o_btns = [Btn("%sQ%dOption%s" % (name, q + 1, "AB"[k]), "%s   %s" % ("AB"[k], o),
-                      ((0, -130 - 84 * k), (640, 68), ui.T, ui.T),
-                      [ns.call(qz, "PollinationQuizUI", "Option" + "AB"[k])], size=26,
-                      color=ui.LIGHT_FACE, ink=ui.INK) for k, o in enumerate(opts)]
-        blocks.append(ui.group("%sQuestion%d" % (name, q + 1),
-                               [Label("%sQ%dText" % (name, q + 1), "Question %d: %s" % (q + 1, words),
-                                      ((0, -40), (900, 60), ui.T, ui.T), size=28)] + o_btns, active=q == 0))
+        blocks.append(question(name, q, words, opts, qz, "PollinationQuizUI", -130, 84, 68))
         row_marks = [ui.notice("%sQ%dMark%s%s" % (name, q + 1, "AB"[k], said), said,
                                ((250, -24 - 52 * k), (110, 44), ui.T, ui.T), color=colour,
                                active=False) for k in range(len(opts)) for said, colour in MARKS]
@@ -786,8 +786,7 @@ for name, _ in AGENTS:
                         ns.comp("PollinationQuizUI", EndScreen=R(end_screen), QuestionPanel=R(q_panel),
                                 ResultPanel=R(r_panel), resultText=R(score, "Text"),
                                 ticksHandler=R(ticks_holder, NS + "TicksHandler"))]
-    bind(next_b, ns.call(qz, "PollinationQuizUI", "NextClicked"))
-    bind(finish, ns.call(qz, "PollinationQuizUI", "Finish"))
+    bind_each([next_b, finish], qz, NS + "PollinationQuizUI", ["NextClicked", "Finish"])
     poll_quizzes.append(qz)
 sexual_panel = ui.group("SexualReporductionPanel", [], active=False)
 pollination_ui = ui.group("PollinationUI", [button_panel, agent_title, end_screen] + poll_quizzes, active=False)
@@ -800,8 +799,7 @@ pollination_ui["components"].append(ns.comp(
 poll = ns.on(pollination_ui, "Pollination")
 for i, b in enumerate(agent_btns):
     bind(b, poll("AnimateBird", i))
-bind(again_btn, poll("AnimateAgain"))
-bind(quiz_btn, poll("StartQuiz"))
+bind_each([again_btn, quiz_btn], pollination_ui, NS + "Pollination", ["AnimateAgain", "StartQuiz"])
 
 # Fertilisation: the picture and the question-block quiz.
 FERT_QUESTIONS = [("Where does fertilisation take place?", ("In the ovule", "In the anther", "In the petal",
@@ -811,15 +809,8 @@ FERT_QUESTIONS = [("Where does fertilisation take place?", ("In the ovule", "In 
                   ("What does the fertilised egg grow into?", ("A flower", "A pollen grain", "An embryo in the seed",
                                                                "A stigma"), 3)]
 fq = ui.rect(O("FertQuiz", [], [], ui=True, active=False), (0, -20), (1000, 620), ui.C, ui.C)
-f_blocks = []
-for q, (words, opts, _) in enumerate(FERT_QUESTIONS):
-    ob = [Btn("FertQ%dOption%s" % (q + 1, "ABCD"[k]), "%s   %s" % ("ABCD"[k], o),
-              ((0, -120 - 76 * k), (640, 64), ui.T, ui.T),
-              [ns.call(fq, "QuizUI", "Option" + "ABCD"[k])], size=26, color=ui.LIGHT_FACE,
-              ink=ui.INK) for k, o in enumerate(opts)]
-    f_blocks.append(ui.group("FertQuestion%d" % (q + 1), [Label("FertQ%dText" % (q + 1), "Question %d: %s" % (q + 1, words),
-                                                                ((0, -40), (900, 60), ui.T, ui.T), size=28)] + ob,
-                             active=q == 0))
+f_blocks = [question("Fert", q, words, opts, fq, "QuizUI", -120, 76, 64)
+            for q, (words, opts, _) in enumerate(FERT_QUESTIONS)]
 f_prev = Btn("FertPrev", "Previous", ((-240, 30), (200, 60), ui.B, ui.B), size=26, locked=ui.LOCKED_GREY)
 f_next = Btn("FertNext", "Next", ((0, 30), (200, 60), ui.B, ui.B), size=26)
 f_submit = Btn("FertSubmit", "Submit", ((240, 30), (200, 60), ui.B, ui.B), size=26, color=GREEN_BTN, active=False)
@@ -906,9 +897,8 @@ seed_ui["components"] += [
             TopLabel=R(top_label), UIchildPanel=R(child_panel), LFTR=R(lftr), submitButton=R(seed_submit, "Button"),
             Questions=[R(b, "Button") for b in way_btns], Descriptions=[R(t) for t in way_texts],
             ScoreTXT=R(seed_score, "Text"))]
-for b, m in ((try_again, "TryAgainClicked"), (show_right, "ShowCorrectAnswers"),
-             (seed_finish, "Finish")):
-    bind(b, ns.call(seed_ui, "SeedQuizUI", m))
+bind_each([try_again, show_right, seed_finish], seed_ui, NS + "SeedQuizUI",
+          ["TryAgainClicked", "ShowCorrectAnswers", "Finish"])
 
 # --- the guided tour ---------------------------------------------------------------------------------
 camera_tour = tour.CameraTour(
@@ -962,8 +952,7 @@ frame["components"] += [ns.comp("ShownWith", follow=R(root), shown=[R(o) for o i
 gm = ns.on(frame, "GameManager")
 for b, (_, _, m) in zip(asexual_btns + sexual_btns, ASEXUAL + SEXUAL):
     bind(b, gm(m))
-for b, m in ((back, "BackButtonPressed"), (reset, "ResetButtonPressed")):
-    bind(b, ns.call(frame, "BackButtonHandler", m))
+bind_each([back, reset], frame, NS + "BackButtonHandler", ["BackButtonPressed", "ResetButtonPressed"])
 bind(label_btn, call(veg_labels, None, "SetActive", True))
 bind(model_btn, gm("BuddingModelScreen"))
 

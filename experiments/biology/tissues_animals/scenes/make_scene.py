@@ -241,12 +241,11 @@ bio_room["children"] += [apparatus.prop("BioShelf", "cube", (SHELF_X, SHELF_Y, 1
     for k, (x, colour) in enumerate(((-0.36, (0.85, 0.75, 0.55, 0.8)), (-0.12, (0.75, 0.85, 0.7, 0.8)),
                                      (0.12, (0.85, 0.7, 0.75, 0.8)), (0.36, (0.7, 0.8, 0.9, 0.8))))]
 
-simple_eyes = [eye("Eye%d" % (k + 1), s[0], EYE_SLOTS[k]) for k, s in enumerate(SIMPLE)]
-complex_eyes = [eye("EyeComplex%d" % (k + 1), c[0], EYE_SLOTS[k + 1]) for k, c in enumerate(COMPLEX)]
-fluid_eyes = [eye("EyeFluid%d" % (k + 1), f[0], EYE_SLOTS[k + 1]) for k, f in enumerate(FLUID)]
-simple_eye_row = ui.group("SimpleEyes", simple_eyes)
-complex_eye_row = ui.group("ComplexEyes", complex_eyes)
-fluid_eye_row = ui.group("FluidEyes", fluid_eyes)
+simple_eyes, complex_eyes, fluid_eyes = [
+    [eye("Eye%s%d" % (kind, k + 1), t[0], EYE_SLOTS[k + first]) for k, t in enumerate(types)]
+    for kind, types, first in (("", SIMPLE, 0), ("Complex", COMPLEX, 1), ("Fluid", FLUID, 1))]
+simple_eye_row, complex_eye_row, fluid_eye_row = [
+    ui.group(n + "Eyes", es) for n, es in (("Simple", simple_eyes), ("Complex", complex_eyes), ("Fluid", fluid_eyes))]
 
 SIMPLE_CLASSES = ["Epithelial", "Epithelial1", "Epithelial2", "Epithelial3", "Epithelial4"]
 STAINS = [(0.9, 0.5, 0.65, 1), (0.8, 0.45, 0.7, 1), (0.85, 0.4, 0.55, 1), (0.7, 0.4, 0.75, 1), (0.9, 0.6, 0.5, 1)]

@@ -48,11 +48,10 @@ def bench(template_name):
     # The exhaust's silencer sticks out behind the car; it takes a press once the car body has been
     # pressed (its outline and collider come on), and then opens the inside of the converter.
     silencer = apparatus.prop("Silencer", "cylinder", (-0.66, 0.09, -0.1), (0.09, 0.1, 0.09), (0.2, 0.2, 0.2, 1),
-                              (0, 0, 90))
-    silencer["components"] += [{"type": "BoxCollider", "size": [1, 2, 1], "enabled": False},
-                               {"type": "MeshOutline", "enabled": False},
-                               ck.comp("OnclickonSlincer",
-                                       experiment1_4Controller=R(ctrl, NS + "Experiment1_4Controller"))]
+                              (0, 0, 90), comps=[{"type": "BoxCollider", "size": [1, 2, 1], "enabled": False},
+                                                 {"type": "MeshOutline", "enabled": False},
+                                                 ck.comp("OnclickonSlincer", experiment1_4Controller=R(
+                                                     ctrl, NS + "Experiment1_4Controller"))])
     car = apparatus.car("Car", (-1.6, 0, 0), length=1.0)
     car["children"] += [smoke, silencer]
     # A press on the car body shows it see-through, with the silencer outlined under it.
@@ -85,16 +84,14 @@ def bench(template_name):
     comps = [O("Compartment%d" % (k + 1), [{"type": "BoxCollider", "size": [0.5, 0.55, 0.6], "enabled": True},
                                            ck.comp("InteractiononConverter", i=k + 1)], pos=(x, 0.45, 0))
              for k, x in enumerate(COMPARTMENTS_X)]
-    surfaces = [apparatus.prop(name, "cube", (0, 1.15, 0), (0.3, 0.3, 0.01), col, active=True)
-                for name, col in (("SurfaceSmall", CYLI), ("SurfaceBig", HONEY))]
-    for s, st in zip(surfaces, ("planesmall", "plane_big")):
-        s["transform"]["scale"] = [0, 0, 0]
-        s["components"].append(grows(s["name"], "", (st, st + " 0"), (0.6, 0.6, 0.01)))
+    # The close-up's surfaces and its frame start grown to nothing.
+    surfaces = [apparatus.prop(name, "cube", (0, 1.15, 0), (0, 0, 0), col,
+                               comps=[grows(name, "", (st, st + " 0"), (0.6, 0.6, 0.01))])
+                for name, col, st in (("SurfaceSmall", CYLI, "planesmall"), ("SurfaceBig", HONEY, "plane_big"))]
     zoom = apparatus.group("SurfaceZoom", (0, 0, 0), [
-        apparatus.prop("ZoomFrame", "cube", (0, 1.15, 0.01), (0.7, 0.7, 0.01), (1, 1, 1, 1))], active=True,
+        apparatus.prop("ZoomFrame", "cube", (0, 1.15, 0.01), (0, 0, 0), (1, 1, 1, 1))], active=True,
         comps=[grows("SurfaceZoom", "ZoomFrame", ("camraup", "cameraback"), (0.7, 0.7, 0.01))])
     zoom["components"][0]["enabled"] = False
-    zoom["children"][0]["transform"]["scale"] = [0, 0, 0]
     surface = apparatus.prop("SurfaceButton", "cube", (0.62, 0.45, 0), (0.12, 0.5, 0.5), (0.95, 0.85, 0.5, 1))
     surface["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]},
                               ck.comp("Interactiononsurfacearea", Small_plane=R(surfaces[0], "Animator"),

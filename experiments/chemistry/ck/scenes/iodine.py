@@ -294,11 +294,10 @@ def Screen(variant, kind, engine, clock, burette, burette_kind, flask_anims, gra
     lapse = time_lapse((20, -280), clock, NS + "ClockController1_2_1")
     ff = ui.at(ui.button("FastForward", "Fast forward", size=20), (20, -340), (180, 48), ui.TL)
     ff_glow = panels.glow("FastForwardGlow", (20, -392), (180, 6))
-    show = ui.at(ui.button("ShowReading", "Show readings", size=20), (20, -410), (240, 48), ui.TL)
-    plot = ui.at(ui.button("PlotGraph", "Plot graph", size=20), (20, -470), (240, 48), ui.TL)
+    (show, show_glow), (plot, plot_glow) = [
+        (ui.at(ui.button(n, caption, size=20), (20, y), (240, 48), ui.TL), panels.glow(n + "Glow", (264, y), (8, 48)))
+        for n, caption, y in (("ShowReading", "Show readings", -410), ("PlotGraph", "Plot graph", -470))]
     panels.locked(show, plot)
-    show_glow = panels.glow("ShowReadingGlow", (264, -410), (8, 48))
-    plot_glow = panels.glow("PlotGraphGlow", (264, -470), (8, 48))
 
     # The readings table: per flask the first and the second reading and their mean.
     w = 130

@@ -12,7 +12,7 @@ guided tour (tour_cards.py) and the camera tutorial.
 from scenes import apparatus, geometry, holders, kit, labels, out_path, panels, ui, viewpoints, write_json
 from scenes.camera import sun
 from scenes.animators import Anim, St, When
-from scenes.core import O, R, bind, bind_each, call, set_active
+from scenes.core import O, R, bind, bind_each, call
 from scenes.curves import colour, move, show, turn
 from scenes.namespace import Namespace
 
@@ -384,17 +384,13 @@ templates = O("Templates", [], [conc_bench, engine_temp, conc_panel, temp_panel,
 
 # ---- world: camera, poses, surroundings, holders -----------------------------------------------
 
-target = O("OrbitTarget", pos=(0, 0.5, 0))
 POSES = viewpoints.around(((0, 1.45, -3.0), 17), ((3.3, 1.6, -1.6), 18), ((0, 4.3, -0.9), 76), yaw=62)
-poses = {v: O("Cam" + v + "Pos", pos=p, rot=r) for v, (p, r) in POSES.items()}
 # No shelf on the wall: from the front view its edge ran along the top of the board, under the
 # app's Back button, as a bar crossing it.
 lab = O("ChemistryLab", [], [
     apparatus.prop("BackWall", "cube", (0, 2.2, 2.6), (9, 4.6, 0.1), [0.86, 0.88, 0.84, 1]),
     apparatus.prop("SideBench", "cube", (3.6, -0.5, 1.4), (1.6, 1.0, 1.2), [0.5, 0.52, 0.55, 1])])
-sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40), [0.55, 0.75, 0.95, 1])],
-        active=False)
-floor = apparatus.prop("Floor", "plane", (0, -1.0, 0.5), (3, 1, 3), [0.55, 0.58, 0.62, 1])
+target, poses, pose_group, environment, position_change = holders.world(NS, POSES, (0, 0.5, 0), lab, -1.0)
 # The recipes of the iodine clock run to thirteen long lines. Their letters are as large as a student
 # reads from the front view at 1366 x 768 (8 cm a line); the board reaches down behind the burettes,
 # whose glass lets the lower lines show through, the recipe starts just under the tab bar and its
@@ -403,8 +399,6 @@ world_canvas = apparatus.group("WorldCanvas", (0, 1.55, 2.5), [
     apparatus.prop("Blackboard", "cube", (0, -0.05, 0), (3.8, 2.0, 0.06), [0.12, 0.25, 0.18, 1]),
     labels.text3d("BackBoardText", "", (-1.78, 0.3, -0.06), 0.02, [1, 1, 1, 1], anchor="UpperLeft", lineSpacing=0.9)])
 
-environment = holders.surroundings(NS, lab=[lab], sky=[sky], floor=[floor])
-position_change = holders.positions(NS, poses, target)
 HOLDERS = [holders.holder(NS, name, template, ui_template, panel_holders[name], environment, position_change,
                           {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.5, 0), active=name == "1.1", isphyciallab=True)
            for name, template, ui_template in (
@@ -427,22 +421,15 @@ frame.wire(canvas, poses, HOLDERS, TABS)
 manager_obj = tour_cards.manager({"views": frame.view_buttons, "tabs": TABS, "tabs_toggle": tabs_toggle,
                                   "zoom_slider": frame.zoom_slider, "experiments": experiments,
                                   "displayer": frame.card})
-frame.controller["instructionsManager"] = R(manager_obj, "InstructionsManager")
-# While the tour runs its button gives way to "Exit tour", which leaves the tour the way its last card
-# does (the lab starts afresh): a second press of "Guided tour" would skip a card, a third remove the bench.
-manager_obj["components"][0].update(startInstruction_Btn=R(frame.tour_button, "Button"),
-                                    endInstruction_Btn=R(frame.exit_tour))
-tour_on = ck.on(manager_obj, "RevertInstruction")
-bind(frame.tour_button, tour_on("StartInstruction"), set_active(frame.tutorial_button, False),
-     call(manager_obj, "InstructionsManager", "OnClick_StartToShowInstruction"),
-     call(manager_obj, "InstructionsManager", "ShowNextInstruction"))
-bind(frame.exit_tour, tour_on("StopInstruction"),
-     call(manager_obj, "InstructionsManager", "OnClick_EndToShowInstruction"))
+# "Exit tour" leaves the tour the way its last card does (the lab starts afresh): a third press of
+# "Guided tour" would remove the bench.
+frame.start_tour(canvas, manager_obj, exits=[ck.call(manager_obj, "RevertInstruction", "StopInstruction"),
+                                             call(manager_obj, "InstructionsManager", "OnClick_EndToShowInstruction")])
 
 ui.legible_tints(canvas)
 ui.legible_tints(templates)
 table = apparatus.prop("Table", "cube", (0, -0.1, 0.1), (5.2, 0.2, 1.6), [0.62, 0.46, 0.3, 1])
 scene = {"objects": [camera, canvas, manager_obj, experiments, environment, position_change,
-                     O("CameraPoses", [], list(poses.values())), target, world_canvas, sun(), table, templates]}
+                     pose_group, target, world_canvas, sun(), table, templates]}
 
 write_json(out_path(__file__, "ChemicalKinetics.json"), scene, ensure_ascii=False)

@@ -10,13 +10,14 @@ displacement: five beakers, six spoons, the refills' jars and the stirrer. The v
 the zoom, the time controls, the guidance and the guided tour are laid out against 1920 x 1080.
 This file holds only the bench's data.
 """
+import functools
 import math
 
 from scenes import apparatus, camera, geometry, guidance, labels, lights, out_path, screens, tourhints, ui
 from scenes import viewpoints, write_json
 from scenes import meshes as M
-from scenes.animators import Anim, St, When
-from scenes.core import O, R, bind, bind_each, call, find
+from scenes.animators import Anim, St, Toggle, When
+from scenes.core import O, R, bind, bind_each, call, component, find
 from scenes.emitters import particles
 from scenes.materials import material
 from scenes.curves import move, scale
@@ -65,11 +66,8 @@ def lower(name):
     return name[0].lower() + name[1:]
 
 
-def note(name, said, where, size=24, active=False):
-    """A short text on a light card: a hover panel, a message, a tour hint."""
-    return ui.panel(name, [ui.fill(ui.text(name + "Text", said, size=size), 10)], ui.YELLOW, active, where)
-
-
+# A short text on a light card: a hover panel, a message, a tour hint.
+note = functools.partial(ui.notice, inset=(20, 20), size=24, color=ui.YELLOW, active=False)
 HOVER = ((0, 130), (760, 70), ui.B, ui.B)  # where every hover text appears, one at a time
 
 
@@ -214,10 +212,9 @@ for i, name in enumerate(ROD_NAMES):
     thick, thin = (0.025, 0.14, 0.025), (0.012, 0.3, 0.012)
     # A metal is drawn out into a long thin wire; the wood rod only slides through and snaps.
     end_scale = thin if name != "Wood" else (0.025, 0.14, 0.025)
-    anim = Anim(name + "Draw", [DRAW[name]], [
-        St("Idle", 0.2, curves=[move("", (0, rest)), scale("", (0, thick))]),
-        St("Drawing", 3, curves=[move("", (0, rest), (3, drawn)), scale("", (0, thick), (3, end_scale))])],
-        [When("Idle", "Drawing", DRAW[name]), When("Drawing", "Idle", DRAW[name], False)])
+    anim = Toggle(name + "Draw", DRAW[name], "Drawing", on_len=3, off_len=0.2,
+                  curves=[move("", (0, rest), (3, drawn)), scale("", (0, thick), (3, end_scale))],
+                  back=[move("", (0, rest)), scale("", (0, thick))])
     rods[name] = clickable(name + "Rod", comp, "cylinder", rest, thick, color, rot=(0, 0, 90), extra=[anim])
     d_panels[name] = note(name + "DPanel", "%s rod: click to draw it into a wire" % name, HOVER)
 furnace = clickable("Furnace", "Furnance", "block", (-0.3, 0.18, 0), (0.36, 0.36, 0.4), [0.45, 0.16, 0.1, 1])
@@ -272,8 +269,7 @@ for i, name in enumerate(HEAT_ORDER):
     candles[name] = clickable(name + "Candle", comp, "cylinder", tray, (0.04, 0.02, 0.04), WAX,
                               extra=[Anim(name + "Candle", bools, states, trans)])
     h_panels[name] = note(name + "CHeatPanel", "%s rod: click to set its wax" % name, HOVER)
-flame = O("Flame", active=False)
-flame["components"].append(particles([1, 0.78, 0.25, 0.9], 0.04, 0.4, 0.3, 40, (12, 0.02)))
+flame = O("Flame", [particles([1, 0.78, 0.25, 0.9], 0.04, 0.4, 0.3, 40, (12, 0.02))], active=False)
 knob = apparatus.prop("BurnerKnob", "cylinder", (0.05, 0.04, 0), (0.025, 0.01, 0.025), RED_OFF, (0, 0, 90))
 burner = apparatus.burner("Burner", (0, 0, 0.08), height=0.22, flame=flame,
                           comps=[{"type": "BoxCollider", "size": [0.16, 0.12, 0.16], "center": [0, 0.06, 0]}])
@@ -388,10 +384,9 @@ alu_pad = clickable("AluminiumNailPad", "AluminiumNailController", "block", (0.4
 CORK_AT = [(-0.44 + 0.22 * i, 0.015, -0.34) for i in range(5)]  # in front of the tubes, until they are corked
 corks = apparatus.group("Corks", (0, 0, 0), [apparatus.prop("Cork%d" % i, "cylinder", at, (0.05, 0.02, 0.05),
                                                             [0.7, 0.5, 0.3, 1]) for i, at in enumerate(CORK_AT)])
-corks["components"].append(Anim("Corks", ["IsCorkSet"], [
-    St("Idle", 0.2, curves=[move("Cork%d" % i, (0, at)) for i, at in enumerate(CORK_AT)]),
-    St("Corked", 1, curves=[move("Cork%d" % i, (0, at), (1, (at[0], 0.325, 0.05))) for i, at in enumerate(CORK_AT)])],
-    [When("Idle", "Corked", "IsCorkSet"), When("Corked", "Idle", "IsCorkSet", False)]))
+corks["components"].append(Toggle(
+    "Corks", "IsCorkSet", "Corked", off_len=0.2, back=[move("Cork%d" % i, (0, at)) for i, at in enumerate(CORK_AT)],
+    curves=[move("Cork%d" % i, (0, at), (1, (at[0], 0.325, 0.05))) for i, at in enumerate(CORK_AT)]))
 corks["components"][0]["enabled"] = False
 # A spare tuft of the cotton wool that plugs the chloride tube, lying by the aluminium nail.
 cotton_tuft = clickable("CottonWool", "CottonClick", "sphere", (0.64, 0.014, -0.22), (0.07, 0.028, 0.06),
@@ -437,10 +432,10 @@ apparatus.look(cotton, M.asset(geometry.implicit(geometry.smooth_union([
     geometry.ellipsoid_field((-0.2, 0.1, -0.15), (0.3, 0.3, 0.3))], 0.15), reach=1.0, level=3, steps=18), "cotton", "sphere"),
     cotton_rest[0], cotton_rest[1], COTTON)
 # Wrapped round the piece it swells into a ball about the piece (its scale then the piece's).
-cotton["components"].append(Anim("CottonWrap", ["CottonWrap"], [
-    St("Idle", 0.2, curves=[move("", (0, cotton_rest[0])), scale("", (0, cotton_rest[1]))]),
-    St("Wrapped", 0.5, curves=[move("", (0, (0, 0, 0))), scale("", (0, (2.6, 1.5, 1.2)), (0.5, (2.4, 1.4, 1.1)))])],
-    [When("Idle", "Wrapped", "CottonWrap"), When("Wrapped", "Idle", "CottonWrap", False)]))
+cotton["components"].append(Toggle(
+    "CottonWrap", "CottonWrap", "Wrapped", on_len=0.5, off_len=0.2,
+    back=[move("", (0, cotton_rest[0])), scale("", (0, cotton_rest[1]))],
+    curves=[move("", (0, (0, 0, 0))), scale("", (0, (2.6, 1.5, 1.2)), (0.5, (2.4, 1.4, 1.1)))]))
 cotton_plate["children"] += [cotton, cotton_start]
 filter_paper = O("FilterPaper", [{"type": "BoxCollider", "isTrigger": True}], tag="FilterPaper")
 apparatus.look(filter_paper, "cylinder", (W_PAPER_X, 0.001, 0), (0.13, 0.001, 0.13), PAPER)
@@ -465,13 +460,12 @@ knife = O("Knife", [apparatus.box_collider((0.15, 0.02, 0.03), (0.02, 0, 0), tri
 burning = O("BurningSodium", [], [O("BurningBall", [], [
     apparatus.prop("MoltenBall", "sphere", (0, 0.006, 0), (0.016, 0.014, 0.016), [1, 0.95, 0.8, 1]),
     flame_of("SodiumFlame", (0, 0.012, 0), 0.035)])], active=False, pos=(W_BEAKER_X, W_WATER_TOP, 0))
-burning["components"].append(Anim("BurningSodium", ["isCottonSet"], [
-    St("Idle", 0.2, curves=[move("BurningBall", (0, (0, 0, 0))), scale("BurningBall", (0, (1, 1, 1)))]),
-    St("Burning", 10, curves=[
+burning["components"].append(Toggle(
+    "BurningSodium", "isCottonSet", "Burning", on_len=10, off_len=0.2,
+    back=[move("BurningBall", (0, (0, 0, 0))), scale("BurningBall", (0, (1, 1, 1)))], curves=[
         move("BurningBall", (0, (0, 0, 0)), (2, (0.03, 0, 0.02)), (4, (-0.02, 0, 0.035)), (6, (-0.035, 0, -0.02)),
              (8, (0.02, 0, -0.03)), (10, (0, 0, 0))),
-        scale("BurningBall", (0, (1, 1, 1)), (8, (0.75, 0.75, 0.75)), (10, (0, 0, 0)))])],
-    [When("Idle", "Burning", "isCottonSet"), When("Burning", "Idle", "isCottonSet", False)]))
+        scale("BurningBall", (0, (1, 1, 1)), (8, (0.75, 0.75, 0.75)), (10, (0, 0, 0)))]))
 # The hydrogen test: a tube held mouth down over the water collects the gas, then is carried to the
 # candle, whose flame goes out with a pop.
 candle = apparatus.group("Candle", (W_TEST_X + 0.1, 0, 0), [
@@ -488,13 +482,12 @@ h2_tube = apparatus.test_tube("GasTestTube", TUBE_REST, length=0.16, radius=0.02
 h2_tube["transform"]["rotation"] = [180, 0, 0]
 h2_tube["children"].append(gas)
 h2_tube["components"] += [{"type": "AudioSource", "playOnAwake": False, "clip": {"asset": "sounds/pop.wav"}}]
-h2_tube["components"].append(Anim("GasTest", ["H2Test"], [
-    St("Idle", 0.2, curves=[move("", (0, TUBE_REST))]),
-    St("Test", 5, events=[(1.5, "HGasCollect"), (3.2, "CandleFlame")], curves=[
+h2_tube["components"].append(Toggle(
+    "GasTest", "H2Test", "Test", on_len=5, off_len=0.2, events=[(1.5, "HGasCollect"), (3.2, "CandleFlame")],
+    back=[move("", (0, TUBE_REST))], curves=[
         move("", (0, TUBE_REST), (0.6, ((W_TEST_X + W_BEAKER_X) / 2, 0.48, 0)), (1.2, TUBE_OVER_WATER),
              (1.8, TUBE_OVER_WATER), (2.4, ((W_TEST_X + W_BEAKER_X) / 2, 0.48, 0)), (3.0, TUBE_OVER_CANDLE),
-             (3.6, TUBE_OVER_CANDLE), (4.0, TUBE_OFF_CANDLE), (4.4, TUBE_OVER_STAND), (5, TUBE_REST))])],
-    [When("Idle", "Test", "H2Test"), When("Test", "Idle", "H2Test", False)]))
+             (3.6, TUBE_OVER_CANDLE), (4.0, TUBE_OFF_CANDLE), (4.4, TUBE_OVER_STAND), (5, TUBE_REST))]))
 tube_stand = apparatus.stand_and_clamp("TubeStand", (W_TEST_X - 0.05, 0, 0), height=0.36, clamp_at=0.27, reach=0.1)
 h2_tube["components"].append({"type": NS + "H2TestController", "candleFlame": R(candle_flame), "h_TwoGass": R(gas),
                               "popSound": R(h2_tube, "AudioSource")})
@@ -745,9 +738,7 @@ rusting_screen = ui.whole("RustingControls", [day_count, set_nails] + tube_zoom_
 
 # The sodium's board: what happens, then the inference; and the hydrogen test, open while the piece burns.
 gas_test_b = ui.button_at("HydrogenTest", "Hydrogen test", ((20, 120), (300, 60), ui.BL, ui.BL))
-for c in gas_test_b["components"]:
-    if c["type"] == "Button":
-        c["interactable"] = False  # open only while a piece burns
+component(gas_test_b, "Button")["interactable"] = False  # open only while a piece burns
 water_screen = ui.whole("WaterControls", [gas_test_b], active=False)
 water_pages = [ui.fill(ui.text("WaterBullets%d" % i, said, size=22, align="UpperLeft", active=(i == 0)), 16)
                for i, said in enumerate([

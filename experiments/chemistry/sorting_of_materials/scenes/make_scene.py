@@ -12,7 +12,7 @@ import math
 from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, toggles, tour, ui
 from scenes import screens, viewpoints, write_json
 from scenes import meshes as M
-from scenes.core import O, R, bind, bind_each, call, find, set_active
+from scenes.core import O, R, bind, bind_each, call, find
 from scenes.curves import held, move, show, turn
 from scenes.labels import text3d
 from scenes.materials import material
@@ -305,32 +305,33 @@ def sample_animation(name, rest, way, to, events, rest_rot=(0, 0, 0)):
     return animator(name, [state("Drop", 3, events, curves)])
 
 
+def into_water(o, name, cls, way, to, events):
+    """The sample (or the piece the hammer leaves) the student puts into the water: its move there and
+    the bench's hooks on it."""
+    rest, rest_rot = tuple(o["transform"]["position"]), tuple(o["transform"]["rotation"])
+    o["components"] += [sample_animation(name, rest, way, to, events, rest_rot),
+                        {"type": NS + "ChildElementsController", "experimentObjectType": cls, "canBeClicked": False}]
+    o["components"][-1]["_animator"] = R(o, "Animator")
+
+
+# The samples that are not the object itself: a torn page of the book, a smaller beaker, a scrap of
+# the cloth (its colour the cloth's).
+SAMPLE_LOOKS = {"Book": ("page", (0.075, 0.0015, 0.095), PAGE), "Beaker": ("beaker", (0.03, 0.07), GLASS),
+                "Cloth": ("block", (0.07, 0.006, 0.06), None)}
 samples, stirrers, pieces, sample_tops = {}, {}, {}, {}
 for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer in OBJECTS:
     way, to, events = WATERS[water]
-    sample_kind, sample_size = kind, size
-    if name == "Book":  # a torn page of the book goes into the water
-        sample_kind, sample_size, colour_s = "page", (0.075, 0.0015, 0.095), PAGE
-    elif name == "Beaker":
-        sample_kind, sample_size, colour_s = "beaker", (0.03, 0.07), GLASS
-    elif name == "Cloth":
-        sample_kind, sample_size, colour_s = "block", (0.07, 0.006, 0.06), colour
-    else:
-        colour_s = colour
-    s = look(name + "Sample", sample_kind, sample_size, colour_s, SPOT, active=False)
+    sample_kind, sample_size, colour_s = SAMPLE_LOOKS.get(name, (kind, size, None))
+    s = look(name + "Sample", sample_kind, sample_size, colour_s or colour, SPOT, active=False)
     if sample_kind == "beaker":
         # The hammer taps the glass on its rim on the hammer's side, not into its mouth.
         r = sample_size[0]
         sample_tops[name] = (max(p[1] for p in M.beaker(*sample_size).positions if p[0] < -0.8 * r), -r)
     else:
         sample_tops[name] = (top_of(sample_kind, sample_size), 0)
-    rest = tuple(s["transform"]["position"])
-    rest_rot = tuple(s["transform"]["rotation"])
     if name == "Salt":  # the salt falls from the dish into the water and dissolves there when stirred
         s["children"][-1]["name"] = "SaltFalling"
-    s["components"] += [sample_animation(name + "Sample", rest, way, to, events, rest_rot),
-                        {"type": NS + "ChildElementsController", "experimentObjectType": cls, "canBeClicked": False}]
-    s["components"][-1]["_animator"] = R(s, "Animator")
+    into_water(s, name + "Sample", cls, way, to, events)
     samples[name] = s
     if stirrer:
         rod_rest = (BOWL[0] + 0.16, 0.006, BOWL[2] - 0.06)
@@ -365,12 +366,7 @@ for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer i
             p = look(name + "Squashed", "block", (0.12, 0.015, 0.08), colour, SPOT, active=False)
             clickable = None
         if clickable is not None:
-            c_rest = tuple(clickable["transform"]["position"])
-            c_rot = tuple(clickable["transform"]["rotation"])
-            clickable["components"] += [sample_animation(name + "Piece", c_rest, way, to, events, c_rot),
-                                        {"type": NS + "ChildElementsController", "experimentObjectType": cls,
-                                         "canBeClicked": False}]
-            clickable["components"][-1]["_animator"] = R(clickable, "Animator")
+            into_water(clickable, name + "Piece", cls, way, to, events)
         pieces[name] = p
 
 # The soap's lather, the vinegar's and the oil's drops, and the soap's message.
@@ -522,12 +518,7 @@ sun = camera.sun(intensity=1.0)
 target = O("Target", pos=(0, 0.05, 0))
 POSES = viewpoints.around(((0, 0.62, -0.9), 32), ((1.1, 0.6, -0.1), 28), ((0, 1.3, -0.02), 88))
 poses = camera.poses(POSES)
-hint_ok = ui.at(ui.button("MobileControlOK", "OK", size=22), (-8, 0), (80, 44), ui.RIGHT)
-hint_box = ui.at(ui.paint(O("MobileControlMessage", [], [
-    ui.rect(ui.text("MobileControlMessageText", "Pinch to zoom, drag one finger to look around.", size=22),
-            (8, 0), (-112, -8), (0, 0), (0, 0.5), (1, 1)), hint_ok], active=False, ui=True), ui.YELLOW),
-    (0, 210), (640, 60), ui.B)
-bind(hint_ok, set_active(hint_box, False))
+hint_box = tour.touch_hint(up=210)
 canvas["children"].append(hint_box)
 main_cam = camera.main(*POSES["Front"], fov=60, comps=[
     {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
@@ -552,6 +543,21 @@ help_canvas = guidance.windows(
         guidance.step("TryAnyObject", "Try the tools on the bench one by one, then answer the quiz.")])])
 bind(help_button, call(help_canvas, "ContextualHelpSystem", "ToggleShowContextualHelp"))
 
+# What an object's own class reads beyond the others': what its sample or the hammer leaves of it,
+# its effects and the colours it turns the water.
+OWN_FIELDS = {
+    "Chalk": dict(chalkHammerHit=R(pieces["Chalk"])),
+    "Soap": dict(soapHammerHit=R(pieces["Soap"]), soapParticle=R(soap_particle, "ParticleSystem"),
+                 soapWaterMat=material([0.85, 0.88, 0.9, 0.8]),
+                 soapWaterSurfaceMat=material([0.95, 0.95, 0.95, 0.8]), soapMsg=R(soap_msg)),
+    "Sponge": dict(spongeHammerHit=R(pieces["Sponge"])),
+    "Book": dict(bookChild=R(samples["Book"])),
+    "Mud": dict(mudWaterMat=material([0.45, 0.33, 0.2, 0.9]), mudDayTimeProMat=material([0.5, 0.38, 0.24, 0.9])),
+    "Salt": dict(salt=R(find(samples["Salt"], "SaltFalling"))),
+    "Vinegar": dict(vinegarParticleEffect=R(vinegar_drops, "ParticleSystem"),
+                    vinegarMat=material([0.85, 0.75, 0.35, 0.7]), waterDayTimeProMat=material([0.9, 0.8, 0.4, 0.7])),
+    "CoconutOil": dict(coconutOilFalling=R(oil_drops, "ParticleSystem"),
+                       coconutOilDayTimeMat=material([1, 0.95, 0.7, 0.9]))}
 # The bench's objects, in the order the bench reads them: the beaker first, the book second.
 for (cls, said, name, look_, groups, hammer_kind, water, stirrer), o in zip(OBJECTS, table_objects):
     kids = [torch] + ([hammer] if hammer_kind else []) + [bowl, samples[name]] + \
@@ -565,28 +571,7 @@ for (cls, said, name, look_, groups, hammer_kind, water, stirrer), o in zip(OBJE
          "torchIntensity": 1, "torchRange": 1}
     if hammer_kind:
         c["hammerController"] = hammer_controller(name + "Hammer", sample_tops[name], *HAMMERS[hammer_kind])
-    if name == "Chalk":
-        c["chalkHammerHit"] = R(pieces[name])
-    elif name == "Soap":
-        c.update(soapHammerHit=R(pieces[name]), soapParticle=R(soap_particle, "ParticleSystem"),
-                 soapWaterMat=material([0.85, 0.88, 0.9, 0.8]),
-                 soapWaterSurfaceMat=material([0.95, 0.95, 0.95, 0.8]), soapMsg=R(soap_msg))
-    elif name == "Sponge":
-        c["spongeHammerHit"] = R(pieces[name])
-    elif name == "Book":
-        c["bookChild"] = R(samples[name])
-    elif name == "Mud":
-        c.update(mudWaterMat=material([0.45, 0.33, 0.2, 0.9]),
-                 mudDayTimeProMat=material([0.5, 0.38, 0.24, 0.9]))
-    elif name == "Salt":
-        c["salt"] = R(find(samples[name], "SaltFalling"))
-    elif name == "Vinegar":
-        c.update(vinegarParticleEffect=R(vinegar_drops, "ParticleSystem"),
-                 vinegarMat=material([0.85, 0.75, 0.35, 0.7]),
-                 waterDayTimeProMat=material([0.9, 0.8, 0.4, 0.7]))
-    elif name == "CoconutOil":
-        c.update(coconutOilFalling=R(oil_drops, "ParticleSystem"),
-                 coconutOilDayTimeMat=material([1, 0.95, 0.7, 0.9]))
+    c.update(OWN_FIELDS.get(name, {}))
     o["components"].append(c)
 # The beaker's glass on the bench glows while the torch shines on it.
 torch["components"][-1]["beakerRenderer"] = R(samples["Beaker"], "MeshRenderer")

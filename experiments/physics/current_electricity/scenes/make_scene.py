@@ -44,7 +44,7 @@ TAB_BAR_W = sum(w for _, _, w in TAB_CAPTIONS) + TAB_GAP * (len(TAB_CAPTIONS) - 
 TAB_LEFTS = [sum(w + TAB_GAP for _, _, w in TAB_CAPTIONS[:k]) for k in range(len(TAB_CAPTIONS))]
 TABS = [ui.at(ui.button(n, caption, size=18), (left + w / 2 - TAB_BAR_W / 2, 0), (w, 56))
         for (n, caption, w), left in zip(TAB_CAPTIONS, TAB_LEFTS)]
-tab_vi, tab_bridge, tab_ideal, tab_boyle, tab_dof, tab_tyre = TABS
+tab_vi, tab_bridge = TABS[:2]
 # The bar's left end at x = 610 of 1920, past the readouts (which end at 590).
 tab_bar = ui.at(O("TabBar", [], TABS, ui=True), (610 + TAB_BAR_W / 2 - 960, -20), (TAB_BAR_W, 60), ui.T)
 
@@ -52,7 +52,6 @@ tab_bar = ui.at(O("TabBar", [], TABS, ui=True), (610 + TAB_BAR_W / 2 - 960, -20)
 frame = holders.Frame(NS, "Objective: open the V-I curve tab.", objective_at=((20, 20), (640, 96)), sound=False,
                       objective_name="BackBoard", objective_align="MiddleLeft",
                       lesson_end="Well done. Open the V-I curve tab to begin.")
-reset, view_buttons, card = frame.reset, frame.view_buttons, frame.card
 # The one-time controls hint low in the middle, right of the bridge's resistance box, left of the zoom row:
 # every tab's panels and tables stand on the left, where the frame puts it.
 ui.at(frame.controls_hint, (200, 20), (360, 120), ui.B)
@@ -73,7 +72,7 @@ def Stand(name, x):
                     {"type": NS + "OnClickMove", "TAG": "END"}], [pad, letter], pos=(x, 0, STAND_Z))
 
 
-def Terminal(name, sign, x, colour_):
+def Terminal(name, sign, x, colour_, y=0.1, z=-0.05):
     """A terminal post with its sign on a white card above it (red + or black -)."""
     kids = [apparatus.prop(name + "Post", "cylinder", (0, 0, 0), (0.018, 0.012, 0.018), colour_)]
     if sign:
@@ -81,7 +80,7 @@ def Terminal(name, sign, x, colour_):
         kids.append(apparatus.group(name + "Card", (0, 0.045, -0.01), [
             apparatus.prop(name + "CardBack", "cube", (0, 0, 0.003), (0.052, 0.052, 0.003), [1, 1, 1, 1]),
             Label3d(name + "Sign", sign, (0, 0, -0.001), size=0.009, color=DARK_RED if sign == "+" else BLACK)]))
-    return apparatus.group(name, (x, 0.1, -0.05), kids)
+    return apparatus.group(name, (x, y, z), kids)
 
 
 def Piece(name, x, body, plus_right):
@@ -139,10 +138,7 @@ def ResistanceWire(name, strands, active):
 board = apparatus.block("WireBoard", (0, 0.015, 0), (0.7, 0.03, 0.12), WOOD)
 wire100 = ResistanceWire("ResistanceWire100", [(-0.3, 0.3, 0)], True)
 wire200 = ResistanceWire("ResistanceWire200", [(-0.3, 0.3, -0.025), (-0.3, 0.3, 0.025)], False)
-wire_terms = [Terminal("WireLeft", "", -0.32, BRASS), Terminal("WireRight", "", 0.32, BRASS)]
-for t in wire_terms:
-    t["transform"]["position"][1] = 0.045
-    t["transform"]["position"][2] = 0
+wire_terms = [Terminal("WireLeft", "", -0.32, BRASS, 0.045, 0), Terminal("WireRight", "", 0.32, BRASS, 0.045, 0)]
 resistance_wire = apparatus.group("ResistanceWireBoard", (-0.1, 0, 0.26), [board, wire100, wire200] + wire_terms)
 
 # The rheostat: a coil on a tube between two posts, its sliding contact on the bar above.
@@ -256,11 +252,11 @@ def SliderPanel(name, caption, lo, hi, value, whole=True, unit=""):
                  PANEL_AT, (520, 110), active=False), s, readout
 
 
-voltage_holder, voltage_slider, voltage_readout = SliderPanel("Voltage", "Supply: 4 V a step", 1, 3, 1, unit="V")
+voltage_holder, voltage_slider, _ = SliderPanel("Voltage", "Supply: 4 V a step", 1, 3, 1, unit="V")
 temperature_holder = Panel("TempratureHolder", [Txt("TemperatureText", "Room temperature: 25 \u00b0C; the wire's "
                                                     "resistance is taken at it.", (16, -10), (480, 70), text=18)],
                            PANEL_AT, (520, 100), active=False)
-rheostat_holder, rheostat_slider, rheostat_readout = SliderPanel("Rehostat", "Rheostat", 0, 5, 0, unit="ohm")
+rheostat_holder, rheostat_slider, _ = SliderPanel("Rehostat", "Rheostat", 0, 5, 0, unit="ohm")
 
 # The resistance wire: its material, length and diameter.
 material_text = Txt("Materialtext", "Copper", (250, -16), (200, 36), text=20)
@@ -640,14 +636,12 @@ rho_question = AnswerPanel(
     ListofMaterials=[R(b, "Button") for b in material_buttons])
 sub_panels = [bridge_diagram, position_panel, supply_panel, series_panel, parallel_panel, bridge_question,
               series_question, parallel_question]
+# The panel's fields of its buttons down the left, by the fields' names.
+BRIDGE_BUTTONS = {"ShowCircutDiagran": "ShowCircutDiagran", "JockeyPosition": "JockeyPosition",
+                  "VoltageSupply": "VoltageSupply", "series": "SeriesButton", "parallel": "ParallelButton",
+                  "Calculate": "BridgeCalculate", "ShiftComponents": "ShiftComponents"}
 bridge_panel = ui.fill(O("BridgePanel", [{"type": NS + "MeterBridgeUI",
-                                          "ShowCircutDiagran": R(b_left["ShowCircutDiagran"], "Button"),
-                                          "JockeyPosition": R(b_left["JockeyPosition"], "Button"),
-                                          "VoltageSupply": R(b_left["VoltageSupply"], "Button"),
-                                          "series": R(b_left["SeriesButton"], "Button"),
-                                          "parallel": R(b_left["ParallelButton"], "Button"),
-                                          "Calculate": R(b_left["BridgeCalculate"], "Button"),
-                                          "ShiftComponents": R(b_left["ShiftComponents"], "Button"),
+                                          **{f: R(b_left[n], "Button") for f, n in BRIDGE_BUTTONS.items()},
                                           "CircutImage": R(bridge_diagram), "PositionSlider": R(position_panel),
                                           "VoltageSlider": R(supply_panel), "SeriesPanel": R(series_panel),
                                           "ParallelPanel": R(parallel_panel), "ResistancePanel": R(bridge_question),
@@ -674,38 +668,32 @@ bridge_bench["components"][0].update({"jockeyPosition": R(b_left["JockeyPosition
 
 # ---- the world: camera, poses, surroundings, holders --------------------------------------------
 
-target = O("OrbitTarget", pos=(0, 0.05, 0))
 POSES = {"Front": ((0, 0.85, -1.45), (30, 0, 0)), "Left": ((-1.3, 0.8, -0.6), (28, 60, 0)),
          "Right": ((1.3, 0.8, -0.6), (28, -60, 0)), "Top": ((0, 1.7, -0.15), (82, 0, 0))}
-poses = {v: O("Cam" + v + "Pos", pos=p, rot=r) for v, (p, r) in POSES.items()}
-pose_group = O("CameraPoses", [], list(poses.values()))
 lab_room = [apparatus.prop("BackWall", "cube", (0, 1.4, 1.6), (8, 3.4, 0.1), [0.86, 0.88, 0.84, 1]),
             apparatus.prop("Shelf", "cube", (-1.8, 1.2, 1.5), (1.6, 0.05, 0.25), WOOD)]
 # The shelf rests on two brackets screwed to the wall.
 lab_room += [apparatus.prop("ShelfBracket%d" % k, "cube", (x, 1.1, 1.5), (0.04, 0.15, 0.1), [0.3, 0.3, 0.32, 1])
              for k, x in enumerate((-2.4, -1.2))]
-lab = O("PhysicsLab", [], lab_room)
-floor = apparatus.prop("Floor", "plane", (0, -0.8, 0.5), (3, 1, 3), [0.55, 0.58, 0.62, 1])
-sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40), [0.55, 0.75, 0.95, 1])], active=False)
-environment = holders.surroundings(NS, lab=[lab], sky=[sky], floor=[floor])
-position_change = holders.positions(NS, poses, target)
-vi_holder = holders.holder(NS, "1.1", vi_bench, vi_panel, panel_holders["1.1"], environment, position_change,
-                           {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.05, 0), active=False, isphyciallab=True)
-vi_holder["components"].append({"type": NS + "Tab_Instruction", "Resetbutton": R(reset, "Button")})
-bridge_holder = holders.holder(NS, "1.2", bridge_bench, bridge_panel, panel_holders["1.2"], environment,
-                               position_change, {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.05, 0), active=False,
-                               isphyciallab=True)
-bridge_holder["components"].append({"type": NS + "Tab2_Instriction", "Resetbutton": R(reset, "Button")})
+target, poses, pose_group, environment, position_change = holders.world(NS, POSES, (0, 0.05, 0),
+                                                                        O("PhysicsLab", [], lab_room), -0.8)
+# The two electrical benches' holders, each with the tour's hook of its own tab.
+vi_holder, bridge_holder = [
+    holders.holder(NS, name, bench, panel, panel_holders[name], environment, position_change,
+                   {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.05, 0), active=False, isphyciallab=True)
+    for name, bench, panel in (("1.1", vi_bench, vi_panel), ("1.2", bridge_bench, bridge_panel))]
+for h, hook in ((vi_holder, "Tab_Instruction"), (bridge_holder, "Tab2_Instriction")):
+    h["components"].append({"type": NS + hook, "Resetbutton": R(frame.reset, "Button")})
 
 # ---- the gas-law activities: the scene library's gas-law benches with this lab's data ------------
 
 # Each bench is raised until its base stands on this lab's table (the chamber's stand, the J-tube's
 # board; the garage's floor just over the table top).
 LIFTS = {"IdealGasBench": 0.25, "BoyleBench": 0.1, "TyreBench": 0.01}
-ideal_bench, ideal_plate, ideal_glass = gaslaw.IdealBench(NS, valves=False, lid=True)
-ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, amount=(1, 50, 20), amount_free=True, volume=10,
-                                          over_pressure="Over 20 atm: the lid blows open!", top=140,
-                                          banner=(600, -104), caption_at=(-10, 13))
+ideal_bench, _, ideal_glass = gaslaw.IdealBench(NS, valves=False, lid=True)
+ideal_panel, _ = gaslaw.IdealPanel(NS, ideal_glass, amount=(1, 50, 20), amount_free=True, volume=10,
+                                   over_pressure="Over 20 atm: the lid blows open!", top=140,
+                                   banner=(600, -104), caption_at=(-10, 13))
 # Its level difference goes to 12 cm either way (the gas-law lab's 4).
 DELTAH_LIMIT = 12
 # One J-tube: the bend's foot sunk into the base showed two stubs, and the open limb raised stood
@@ -716,16 +704,16 @@ boyle_bench = gaslaw.BoyleBench(NS, joined=True, travel=DELTAH_LIMIT)
 # in the middle it covered the gauge's face.
 # The Raise and Lower arrows right of the tube, clear of both limbs: over the tube they hid the top
 # of the closed limb's mercury.
-boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, typed_range="whole cm, -12 to 12", top=140, table_at=(20, -520),
-                                          graph_width=560, graph_at=(20, -520), graph_height=420,
-                                          arrows_at=(-150, -420))
+boyle_panel, _ = gaslaw.BoylePanel(NS, typed_range="whole cm, -12 to 12", top=140, table_at=(20, -520),
+                                   graph_width=560, graph_at=(20, -520), graph_height=420,
+                                   arrows_at=(-150, -420))
 # The molecules' axes stand in front of the table, on a stand from the floor.
 dof_bench = gaslaw.DofBench(NS, ground=-0.8)
-dof_panel, dof_ui = gaslaw.DofPanel(NS, top=140)
+dof_panel, _ = gaslaw.DofPanel(NS, top=140)
 tyre_bench = gaslaw.TyreBench(NS)
 # Its rides follow P = P0 T / T0 alone (no warming on the road), and the popup says so.
-tyre_panel, tyre_ui = gaslaw.TyrePanel(NS, weathers=(4, 45, 27, 16), filling=(0, 40, 4), set_button=False, top=140,
-                                       lesson="At one volume, the warmer the air in the tyre, the higher its pressure.")
+tyre_panel, _ = gaslaw.TyrePanel(NS, weathers=(4, 45, 27, 16), filling=(0, 40, 4), set_button=False, top=140,
+                                 lesson="At one volume, the warmer the air in the tyre, the higher its pressure.")
 for bench in (ideal_bench, boyle_bench, tyre_bench):
     bench["transform"]["position"][1] += LIFTS[bench["name"]]
 # Each gas-law bench's objective on the board, with what to do first (these tabs have no guidance
@@ -744,8 +732,7 @@ for bench in (ideal_bench, boyle_bench, dof_bench, tyre_bench):
     bench.setdefault("components", []).append({"type": NS + "GasLawTab", "objective": OBJECTIVES[bench["name"]]})
 # The axis board stands on the table's back half, the molecules and their axes in front of it.
 dof_bench["transform"]["position"] = [0, 0, -0.9]
-boyle_ui_root = next(c for c in boyle_panel["components"] if c["type"] == NS + "Boyleslaw_UIController")
-boyle_ui_root["deltahLimit"] = DELTAH_LIMIT
+component(boyle_panel, NS + "Boyleslaw_UIController")["deltahLimit"] = DELTAH_LIMIT
 
 
 def Around(target, distance, pitch, yaw, shift=0.0):
@@ -796,9 +783,8 @@ STEPS = [
     ("BridgeKey", "On the metre bridge: pull a plug of the box, then click the plug key."),
     ("BridgeJockey", "Click the jockey to put it on the wire, then move it until the galvanometer reads 0."),
 ]
-help_canvas = guidance.windows("Current electricity: the V-I curve and the resistivity of a wire.",
-                               hint_rect=((-20, -160), (420, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab("V-I curve", STEPS)])
+help_canvas = guidance.one_tab("Current electricity: the V-I curve and the resistivity of a wire.", "V-I curve",
+                              STEPS, hint_rect=((-20, -160), (420, 110), ui.TR, ui.TR))
 
 # ---- the guided tour's cards -------------------------------------------------------------------
 
@@ -832,28 +818,23 @@ CARDS = [
 ]
 # The tour starts on a cleared table: the bench is set up first, so that the camera's cards turn
 # round it.
-camera_cards = tour.camera_cards(NS, manager_obj, PLACE, "the V-I bench", view_buttons, "the V-I bench")
+camera_cards = tour.camera_cards(NS, manager_obj, PLACE, "the V-I bench", frame.view_buttons, "the V-I bench")
 shown = [(tour.instruction(t, PLACE, name=n, button=b, nexts=[call(vi_holder, TI, m) for m in nexts]), b, None)
          for n, t, b, nexts in CARDS]
-tour.reverting(NS, manager_obj, card, camera_cards[:1] + shown[:1] + camera_cards[1:] + shown[1:])
+tour.reverting(NS, manager_obj, frame.card, camera_cards[:1] + shown[:1] + camera_cards[1:] + shown[1:])
 im = R(manager_obj, "InstructionsManager")
 vi_holder["components"][-1]["instructionsManager"] = im
 bridge_holder["components"][-1]["instructionsManager"] = im
 
 # ---- the frame's components and bindings --------------------------------------------------------
 
-f = frame
-canvas = screens.canvas("UICanvas", [tab_bar, f.pause, f.reset, f.tour_button, f.tutorial_button, f.exit_tour,
-                                     f.exit_tutorial, f.zoom_slider, f.zoom_in, f.zoom_out, f.lab_objective,
-                                     card] + list(f.hints.values()) + [f.instruction_image] +
-                        list(panel_holders.values()) + [view_buttons[v] for v in holders.FRAME_VIEWS] +
-                        [f.controls_hint], sorting=1)  # the hint last: drawn over the tabs' panels
+canvas = frame.canvas([tab_bar], panel_holders.values())
 frame.wire(canvas, poses, HOLDERS, TABS)
 frame.start_tour(canvas, manager_obj)
 # The tour starts in the laboratory whatever tab was open: from the tyre's road its first cards
 # stood under the open sky, round an empty table.
 ENV = NS + "EnvironmentChangeController"
-component(f.tour_button, "Button")["onClick"] += [call(environment, ENV, "Disableall_enviroment"),
+component(frame.tour_button, "Button")["onClick"] += [call(environment, ENV, "Disableall_enviroment"),
                                                   call(environment, ENV, "EnablePhysicLab")]
 
 templates = O("Templates", [], [vi_bench, vi_panel, bridge_bench, bridge_panel, ideal_bench, ideal_panel, boyle_bench,

@@ -12,7 +12,7 @@ import math
 
 from scenes import apparatus, kit, labframe, meshes, out_path, screens, ui, write_json
 from scenes import solar
-from scenes.core import O, R, bind, call, find
+from scenes.core import O, R, bind, call, component, find
 
 NS = "SolarSystem."
 SPACE = [0.01, 0.012, 0.035, 1]
@@ -44,16 +44,12 @@ FACTS = {
 
 
 # ---- the bodies (the scene library's), round the lab's Sun -------------------------------
-at_angle, local = (functools.partial(f, centre=CENTRE) for f in (solar.at_angle, solar.local))
-sun = functools.partial(solar.sun, centre=CENTRE)
+at_angle, local, sun, orbit = (functools.partial(f, centre=CENTRE)
+                               for f in (solar.at_angle, solar.local, solar.sun, solar.orbit))
 planet, label, comet = (functools.partial(f, NS)
                         for f in (solar.planet, solar.label, solar.comet))
 ball, phase_look, burst = solar.ball, solar.phase_look, solar.burst
 ellipse, path_line = solar.ellipse, solar.path_line
-
-
-def orbit(name, radius):
-    return solar.orbit(name, radius, CENTRE)
 
 
 # ---- the screen pieces ------------------------------------------------------------------------------------------
@@ -64,12 +60,10 @@ def hint(name, said, size=(380, 120), where=((12, 0), ui.RIGHT, ui.L)):
     return p, kit.prompt_rects(name + "Hint", size, where)
 
 
-def step_button(name, caption, said, trigger, width=240, where=((12, 0), ui.RIGHT, ui.L), size=22,
-                hint_size=(380, 120)):
+def step_button(name, caption, said, trigger, where=((12, 0), ui.RIGHT, ui.L), size=22, hint_size=(380, 120)):
     """A control the tour awaits: its caption (child 0), its hint (child 1), the part the tour counts."""
     h, rects = hint(name, said, size=hint_size, where=where)
-    b = ui.button(name, caption, kids=[h], size=size)
-    b["tag"] = "UI"
+    b = ui.button(name, caption, kids=[h], size=size, tag="UI")
     b["components"].append({"type": NS + "InteractiveObjectTrigger", "animationTrigger": trigger})
     b["children"][0] = ui.fill(b["children"][0], 4)
     return b, {name + "/" + k: v for k, v in rects.items()}
@@ -209,9 +203,7 @@ def earth_moon_template():
     east = label("East", (-10, 45, -62), 1.6, ui.INK)
     earth_view = O("EarthView", [], [target, sky_sun, sky_moon, ground, east] + hills)
     # The phases: the Moon's look for each day of the counter, lit by the light whose place tells the day.
-    looks = [phase_look(d) for d in range(31)]
-    for lk in looks:
-        lk["transform"] = {"position": [0, 0, 0]}
+    looks = [phase_look(d, (0, 0, 0)) for d in range(31)]
     spot = O("SpotLight", pos=(0, 0, -4))  # its local x tells the day
     phases_moon = O("PhasesMoon", [], looks + [spot], pos=(-10, 53.5, -100), active=False)
     # The screen: the three view buttons, the phases panel (in the left half), the compass.
@@ -367,10 +359,8 @@ def constellations_template():
         f["components"][-1]["ActiveContellation"] = R(f)
     small = [shining(ball("BackgroundStar%d" % i, (0, 0, 0), s, [0.85, 0.88, 1, 1], active=False)) for i, s in
              enumerate((0.35, 0.5, 0.7))]
-    anchors = [O("Anchor%d" % i, pos=sky(x, y)) for i, (x, y) in
+    anchors = [O("Anchor%d" % i, pos=sky(x, y)[:2] + (SKY_Z + 8,)) for i, (x, y) in
                enumerate((x, y) for x in range(-50, 51, 20) for y in range(-28, 29, 14))]
-    for a in anchors:
-        a["transform"]["position"][2] = SKY_Z + 8
     holder = O("StarHolder")
     spawner = O("StarField", [{"type": NS + "SpawnRandomStars", "spawnees": [R(s) for s in small],
                                "spawnpoints": [R(a) for a in anchors], "radius": 9}], [holder] + small + anchors)
@@ -555,15 +545,13 @@ def asteroids_template():
         r = 40 + 1.6 * math.sin(i * 1.7)
         size = 0.8 + 0.5 * ((i * 7) % 5) / 4
         rock = apparatus.prop("Asteroid%d" % i, "sphere", at_angle(r, ang, 0.3 * math.sin(i)), (size * 1.3, size, size * 0.9),
-                              [0.55, 0.5, 0.45, 1], rot=(i * 17 % 90, i * 31 % 180, 0))
-        rock["tag"] = "Asteroid"
-        rock["components"] += [{"type": "SphereCollider", "radius": 0.9},
-                               {"type": NS + "AsteroidClick", "Controller": R(ctl, NS + "AsteroidController"),
-                                "Bang": R(bang), "launchSpeed": 9}]
+                              [0.55, 0.5, 0.45, 1], rot=(i * 17 % 90, i * 31 % 180, 0), tag="Asteroid", comps=[
+                                  {"type": "SphereCollider", "radius": 0.9},
+                                  {"type": NS + "AsteroidClick", "Controller": R(ctl, NS + "AsteroidController"),
+                                   "Bang": R(bang), "launchSpeed": 9}])
         rocks.append(rock)
     belt = apparatus.prop("AsteroidBelt", meshes.band(38, 42, "asteroid-belt", 0.05), CENTRE,
-                          (1, 1, 1), [0.6, 0.55, 0.5, 0.25])
-    belt["components"].append({"type": "MeshOutline", "enabled": False})
+                          (1, 1, 1), [0.6, 0.55, 0.5, 0.25], comps=[{"type": "MeshOutline", "enabled": False}])
     step = marker("AsteroidStep", "AsteroidController", rocks[18]["transform"]["position"])
     info, r1 = step_button("AsteroidInfo", "Asteroids", "Click to read about asteroids", "AsteroidController")
     space, r2 = step_button("VieewFromSpace", "View from Space", "Click to see the belt from space", "AsteroidController")
@@ -610,13 +598,10 @@ controller = labframe.controller(NS, manager, holders, name="Main", SolarSystem_
                                  ZoomSlider=R(shell.zoom_box), SwitchCameraButtons=R(shell.views))
 views = {"Front": FRONT, "Left": ((-125, 40, -12), (20, 90, 0)), "Right": ((105, 40, -12), (20, -90, 0)),
          "Top": ((-10, 150, -12), (90, 0, 0))}
-scene = shell.scene(controller, CENTRE, views, extra=[the_backdrop, O("ActiveExperiment", [{"type": NS + "ActiveExperiment"}])])
+scene = shell.scene(controller, CENTRE, views, orbit=dict(distance=110, distanceMax=300, yMinLimit=10, yMaxLimit=90),
+                    extra=[the_backdrop, O("ActiveExperiment", [{"type": NS + "ActiveExperiment"}])])
 cam = next(o for o in scene["objects"] if any(c["type"] == "Camera" for c in o["components"]))
-for c in cam["components"]:
-    if c["type"] == "Camera":
-        c.update(backgroundColor=SPACE, clearFlags="SolidColor", farClipPlane=2000)
-    if c["type"] == NS + "MouseMovement":
-        c.update(distance=110, distanceMax=300, yMinLimit=10, yMaxLimit=90)
+component(cam, "Camera").update(backgroundColor=SPACE, clearFlags="SolidColor", farClipPlane=2000)
 controller["components"][0]["MainCamera"] = R(cam)
 for o in scene["objects"]:
     if o["name"] == "Directional Light":

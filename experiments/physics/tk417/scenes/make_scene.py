@@ -5,7 +5,7 @@ law on a J-tube ("1.3", the holder the reset rebuilds alone) and a bicycle tyre'
 road ("1.4"). The frame: pause, sound and reset, the view buttons and zoom slider, the camera lesson,
 the guidance and the guided tour's cards (tour.py)."""
 
-from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, out_path, screens, ui
+from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, out_path, ui
 from scenes import write_json
 from scenes.core import O
 
@@ -17,12 +17,10 @@ NS = "TK417."
 
 TAB_CAPTIONS = [("1.1", "Ideal gas"), ("1.2", "Degrees of freedom"), ("1.3", "Boyle's law"), ("1.4", "Tyre pressure")]
 TABS = [ui.at(ui.button(n, caption, size=18), (-390 + 230 * k, 0), (220, 56)) for k, (n, caption) in enumerate(TAB_CAPTIONS)]
-tab_ideal, tab_dof, tab_boyle, tab_tyre = TABS
 tab_bar = ui.at(O("TabBar", [], TABS, ui=True), (-150, -20), (940, 60), ui.T)
 
 frame = holders.Frame(NS, "Objective: see how the pressure, volume, temperature and amount of a gas depend on "
                           "each other.")
-view_buttons, card = frame.view_buttons, frame.card
 # The one-time controls hint low in the middle, left of the zoom row: every tab's panels stand on the
 # left, where the frame puts it (the tyre's road panel hid it there).
 ui.at(frame.controls_hint, (200, 20), (360, 120), ui.B)
@@ -34,7 +32,7 @@ panel_holders = {n: ui.fill(O("Panel" + n, active=False, ui=True)) for n, _ in T
 # The panels stand below the app's Back (layout.BACK_CORNER); the ideal gas's banner of what is held
 # constant beside its controls, right of the corner.
 PANEL_TOP = 140
-ideal_bench, ideal_plate, ideal_glass = gaslaw.IdealBench(NS)
+ideal_bench, _, ideal_glass = gaslaw.IdealBench(NS)
 # The graph open short of the guidance's hint at the top right (at its full width the hint lay over
 # its P-V button), its axis's caption under the numbers of the axis (at 40 it lay over the 400).
 ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, top=PANEL_TOP, banner=(600, -104), graph_size=(860, 707),
@@ -59,18 +57,11 @@ templates = O("Templates", [], [ideal_bench, ideal_panel, dof_bench, dof_panel, 
 
 # ---- the world: camera, poses, surroundings, holders --------------------------------------------
 
-target = O("OrbitTarget", pos=(0, 0.7, 0))
 POSES = {"Front": ((0.6, 1.2, -3.6), (10, 0, 0)), "Left": ((-3.2, 1.4, -1.8), (14, 60, 0)),
          "Right": ((3.2, 1.4, -1.8), (14, -60, 0)), "Top": ((0, 4.4, -0.6), (80, 0, 0))}
-poses = {v: O("Cam" + v + "Pos", pos=p, rot=r) for v, (p, r) in POSES.items()}
-pose_group = O("CameraPoses", [], list(poses.values()))
-lab_room = [apparatus.prop("BackWall", "cube", (0, 2.2, 2.6), (10, 4.6, 0.1), [0.86, 0.88, 0.84, 1]),
-            apparatus.prop("Shelf", "cube", (-2.8, 1.9, 2.45), (2.2, 0.06, 0.3), apparatus.WOOD)]
-lab = O("PhysicsLab", [], lab_room)
-sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40), [0.55, 0.75, 0.95, 1])], active=False)
-floor = apparatus.prop("Floor", "plane", (0, -0.45, 0.5), (3, 1, 3), [0.55, 0.58, 0.62, 1])
-environment = holders.surroundings(NS, lab=[lab], sky=[sky], floor=[floor])
-position_change = holders.positions(NS, poses, target)
+lab = O("PhysicsLab", [], [apparatus.prop("BackWall", "cube", (0, 2.2, 2.6), (10, 4.6, 0.1), [0.86, 0.88, 0.84, 1]),
+                           apparatus.prop("Shelf", "cube", (-2.8, 1.9, 2.45), (2.2, 0.06, 0.3), apparatus.WOOD)])
+target, poses, pose_group, environment, position_change = holders.world(NS, POSES, (0, 0.7, 0), lab, -0.45)
 # Each holder with its activity's first guidance step: a fresh copy (a reset, the tab opened again or
 # from another tab) puts the guidance there (a reset Boyle's law asked for a reading before the pour,
 # and another tab opened mid-Boyle kept Boyle's hint).
@@ -122,23 +113,17 @@ STEPS = [
     ("TyrePump", "Click the pump to fill the tyre to 50 psi."),
     ("TyreWeather", "Choose the weather of the ride."),
 ]
-help_canvas = guidance.windows("Gas laws: Boyle's law, the ideal gas law, degrees of freedom and a tyre's pressure.",
-                               hint_rect=((-20, -160), (420, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab("Gas laws", STEPS)])
+help_canvas = guidance.one_tab("Gas laws: Boyle's law, the ideal gas law, degrees of freedom and a tyre's pressure.",
+                              "Gas laws", STEPS, hint_rect=((-20, -160), (420, 110), ui.TR, ui.TR))
 
 # ---- the frame's components and bindings --------------------------------------------------------
 
-f = frame
-canvas = screens.canvas("UICanvas", [tab_bar, f.pause, f.sound, f.reset, f.tour_button, f.tutorial_button,
-                                     f.exit_tour, f.exit_tutorial, f.zoom_slider, f.zoom_in, f.zoom_out,
-                                     f.lab_objective, f.controls_hint, card] + list(f.hints.values())
-                        + [f.instruction_image] + list(panel_holders.values())
-                        + [view_buttons[v] for v in holders.FRAME_VIEWS], sorting=1)
+canvas = frame.canvas([tab_bar], panel_holders.values())
 frame.wire(canvas, poses, HOLDERS, TABS)
 
-manager_obj = tour_cards.manager(NS, {"views": view_buttons, "tabs": TABS, "displayer": card, "experiments": experiments,
-                                      "ideal": ideal_ui, "dof": dof_ui, "boyle": boyle_ui, "tyre": tyre_ui,
-                                      "holders": HOLDERS})
+manager_obj = tour_cards.manager(NS, {"views": frame.view_buttons, "tabs": TABS, "displayer": frame.card,
+                                      "experiments": experiments, "ideal": ideal_ui, "dof": dof_ui, "boyle": boyle_ui,
+                                      "tyre": tyre_ui, "holders": HOLDERS})
 frame.start_tour(canvas, manager_obj)
 
 ui.legible_tints(templates)

@@ -10,9 +10,9 @@ PLACE = tour.card_place((0.5, 0), (-450, 140), (450, 236), hand=False)
 
 
 class Card:
-    def __init__(self, name, text, button=None, gate=None, nexts=(), wait=0, obj=None, also=()):
+    def __init__(self, name, text, button=None, gate=None, nexts=(), wait=0):
         self.name, self.text, self.button, self.gate, self.nexts, self.wait = name, text, button, gate, nexts, wait
-        self.obj, self.also = obj, also
+        self.obj = None  # the card's own object, made with its gate
 
 
 def manager(ns, f):
