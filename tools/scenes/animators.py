@@ -1,11 +1,14 @@
 """Animators driven by bool parameters, in the shape the engine's animator reads: states with
 their clip's length, events and curves, and transitions on a bool being set or cleared."""
+from .curves import scale
 
 
-def Anim(name, bools, states, transitions, default="Idle"):
-    """An animator of bool parameters; `states` are state records, `default` the first one played."""
+def Anim(name, bools, states, transitions, default="Idle", triggers=()):
+    """An animator of bool parameters (and `triggers`, each cleared as a transition takes it); `states`
+    are state records, `default` the first one played."""
     return {"type": "Animator", "runtimeAnimatorController": {
-        "name": name, "parameters": [{"name": b, "type": "Bool"} for b in bools],
+        "name": name, "parameters": [{"name": b, "type": "Bool"} for b in bools] +
+        [{"name": t, "type": "Trigger"} for t in triggers],
         "layers": [{"name": "Base Layer", "defaultState": default, "states": states,
                     "transitions": transitions}]}}
 
@@ -41,3 +44,11 @@ def Toggle(name, param, on_state, off_state="Idle", on_len=1, events=(), curves=
     `back`) when cleared."""
     return Anim(name, [param], [St(off_state, off_len, curves=back), St(on_state, on_len, events, curves)],
                 [When(off_state, on_state, param), When(on_state, off_state, param, False)], off_state)
+
+
+def Pulse(name, state, grow):
+    """An animator left off until the lab turns it on, which then swells its object to `grow` times
+    its width and height and back each second (a screen control's beckoning blink)."""
+    return {"type": "Animator", "enabled": False, "runtimeAnimatorController": {"name": name, "layers": [
+        {"name": "Base Layer", "states": [St(state, 1, curves=[scale("", (0, (1, 1, 1)), (0.5, (grow, grow, 1)),
+                                                                     (1, (1, 1, 1)))], loop=True)]}]}}

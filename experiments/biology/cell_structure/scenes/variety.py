@@ -12,10 +12,11 @@ its topic.
 """
 import math
 
-from scenes import apparatus, browser, labels, meshes as M, topicparts, ui
-from scenes.animators import Anim, St, Toggle, When
+from scenes import apparatus, browser, meshes as M, topicparts, ui
+from scenes.animators import After, Anim, St, Toggle, When
 from scenes.core import O, R, bind, call
 from scenes.curves import move, show, turn
+from scenes.labels import ink
 from scenes.namespace import Namespace
 from scenes.topicparts import done
 
@@ -110,10 +111,6 @@ def _v(a, b):
     return tuple(x + y for x, y in zip(a, b))
 
 
-def _ink(name, words, pos, size=0.005, **kw):
-    return labels.ink(name, words, pos, size, **kw)
-
-
 def _blob(name, radius, squash, bumps, seed, pos, color, label):
     """A soft body at `pos`, its mesh made there (shaped takes a mesh in its parent's space)."""
     return apparatus.shaped(name, M.cell(radius, squash, bumps, seed).moved(pos), label, pos, (1, 1, 1), color,
@@ -123,6 +120,7 @@ def _blob(name, radius, squash, bumps, seed, pos, color, label):
 class Variety:
     def __init__(self, ctx):
         self.ctx, self.ns = ctx, ctx.ns
+        self.comp = Namespace(self.ns).comp
         self.objects, self.screen, self.labels, self.panels = [], [], [], []
         self.ends = []  # (end handler, an example's last panel's Next, that panel)
         self.nexts = {}  # tour Next buttons on the panels, by the tour script's fields
@@ -137,9 +135,6 @@ class Variety:
 
     # ----- shared pieces -------------------------------------------------------------------------
 
-    def comp(self, kind, **fields):
-        return dict({"type": self.ns + kind}, **fields)
-
     def topic_fields(self, name, caption, bench, info):
         c = self.ctx
         return dict(topicName=caption, stateObjects=R(bench), mainCameraTrans=R(c.camera),
@@ -150,13 +145,16 @@ class Variety:
 
     def clickable(self, kind, name, obj_name, topic_field, state=None, condition="isClick", pos=(0, 0, 0), kids=(),
                   size=(0.1, 0.1, 0.1), center=(0, 0, 0), active=True, transitions=(), extra_states=(), params=(),
-                  **fields):
+                  opens=None, **fields):
         """A part a step awaits (topicparts.clickable); the size topic's parts keep no outline of their
-        own. `topic_field` names its field that wire_clickables points at the topic."""
+        own. `topic_field` names its field that wire_clickables points at the topic; a view's group
+        that `opens` its one cell goes as it shows it."""
         o = topicparts.clickable(Namespace(self.ns), kind, name, obj_name, state, condition, size, center, kids, pos,
                                  active=active, extra_states=extra_states, params=params, transitions=transitions,
                                  outline=kind != "ClickableObjectSize", **fields)
         o["components"][0]["_topic_field"] = topic_field
+        if opens is not None:
+            o["components"][0].update(isActivation=True, activateObject=[R(opens)], deactivateObjects=[R(o)])
         return o
 
     def wire_clickables(self, topic, kind, clicks):
@@ -173,7 +171,7 @@ class Variety:
         if smear:
             kids.append(apparatus.prop(name + "Smear", "cylinder", (0, 0.0035, 0), (0.02, 0.001, 0.016), smear,
                                        active=not hidden_smear))
-        lbl = _ink(name + "Name", words, (0, 0.03, 0), 0.0058)
+        lbl = ink(name + "Name", words, (0, 0.03, 0), 0.0058)
         self.labels.append(lbl)
         o = self.clickable(kind, name, obj_name, field, carry, pos=rest, kids=kids + [lbl], size=(0.08, 0.02, 0.03),
                            center=(0, 0.004, 0))
@@ -226,7 +224,7 @@ class Variety:
     def single(self, name, at, body, parts):
         """One opened cell or organism, large, on its light backdrop, with its labels (hidden until the
         tag button shows them)."""
-        tags = O(name + "Tags", [], [_ink("%sTag%d" % (name, i), t, (2.1, 1.0 - 0.55 * i, -0.4), 0.03)
+        tags = O(name + "Tags", [], [ink("%sTag%d" % (name, i), t, (2.1, 1.0 - 0.55 * i, -0.4), 0.03)
                                      for i, t in enumerate(parts)], active=False)
         o = O(name, [], body + [tags], pos=at, active=False)
         return o, tags
@@ -247,7 +245,7 @@ class Variety:
                                                turn("", (0, (0, 0, 0)), (0.5, (0, 0, 0)), (0.8, (0, 0, 60)),
                                                     (1.1, (0, 0, 0)))])
             body = apparatus.beaker(obj + "Glass", (0, 0, 0), 0.1, 0.035, 0.6, water)
-            lbl = _ink(obj + "Label", words, (0, 0.14, 0), 0.0058)
+            lbl = ink(obj + "Label", words, (0, 0.14, 0), 0.0058)
             self.labels.append(lbl)
             b = self.clickable(kind, "Number" + obj, obj, "numberTopic", pour, pos=rest, kids=[body, lbl],
                                size=(0.08, 0.11, 0.08), center=(0, 0.05, 0))
@@ -310,11 +308,9 @@ class Variety:
         anim_a["components"].append(wobble("AmoebaCrawl"))
         anim_p["components"].append(wobble("ParameciumSwim"))
         ameba_field = self.clickable(kind, "NumberAmoebaField", "Ameba", "numberTopic", None, pos=at, kids=ameba_kids,
-                                     size=(4, 4, 0.8), active=False, isActivation=True)
+                                     size=(4, 4, 0.8), active=False, opens=single_ameba)
         para_field = self.clickable(kind, "NumberParameciumField", "Paramecium", "numberTopic", None, pos=at,
-                                    kids=para_kids, size=(4, 4, 0.8), active=False, isActivation=True)
-        ameba_field["components"][0].update(activateObject=[R(single_ameba)], deactivateObjects=[R(ameba_field)])
-        para_field["components"][0].update(activateObject=[R(single_para)], deactivateObjects=[R(para_field)])
+                                    kids=para_kids, size=(4, 4, 0.8), active=False, opens=single_para)
 
         # Onion peel: brick-like cells with walls; cheek cells: flat round cells, each with its nucleus.
         onion_kids = []
@@ -330,13 +326,6 @@ class Variety:
             n = "NumberCheek%d" % i
             cheek_kids += [apparatus.prop(n, "cylinder", (x, y, 0), (1.1, 0.02, 0.9), CHEEK, (90, 0, 20 * i)),
                            apparatus.prop(n + "Nucleus", "sphere", (x + 0.1, y, -0.06), (0.2, 0.2, 0.06), NUCLEUS)]
-        onion_back = self.view_backdrop("NumberOnionBack", (0, 0, 0), LIGHT, active=True)
-        cheek_back = self.view_backdrop("NumberCheekBack", (0, 0, 0), LIGHT, active=True)
-        plant_tissue = self.clickable(kind, "NumberOnionTissue", "Cell", "numberTopic", None, pos=at,
-                                      kids=onion_kids + [onion_back], size=(5.5, 4.5, 0.5), active=False, isActivation=True)
-        animal_tissue = self.clickable(kind, "NumberCheekTissue", "Cell", "numberTopic", None, pos=at,
-                                       kids=cheek_kids + [cheek_back], size=(5.5, 4.5, 0.5), active=False,
-                                       isActivation=True)
         single_plant, tags_plant = self.single("NumberPlantCell", at, [
             apparatus.prop("NumberPlantCellWall", "cube", (0, 0, 0), (3.6, 2.6, 0.3), [0.5, 0.75, 0.4, 1]),
             apparatus.prop("NumberPlantCellInside", "cube", (0, 0, -0.1), (3.3, 2.3, 0.3), ONION),
@@ -347,8 +336,11 @@ class Variety:
             _blob("NumberAnimalCellBody", 1.5, 0.5, 0.08, 5, (0, 0, 0), CHEEK, "cell"),
             apparatus.prop("NumberAnimalCellNucleus", "sphere", (0.2, 0.1, -0.6), (0.7, 0.6, 0.3), NUCLEUS)],
             ["Cell membrane", "Cytoplasm", "Nucleus"])
-        plant_tissue["components"][0].update(activateObject=[R(single_plant)], deactivateObjects=[R(plant_tissue)])
-        animal_tissue["components"][0].update(activateObject=[R(single_animal)], deactivateObjects=[R(animal_tissue)])
+        plant_tissue, animal_tissue = (
+            self.clickable(kind, "Number%sTissue" % n, "Cell", "numberTopic", None, pos=at, size=(5.5, 4.5, 0.5),
+                           kids=kids + [self.view_backdrop("Number%sBack" % n, (0, 0, 0), LIGHT, active=True)],
+                           active=False, opens=single)
+            for n, kids, single in (("Onion", onion_kids, single_plant), ("Cheek", cheek_kids, single_animal)))
         clicks += [ameba_field, para_field, plant_tissue, animal_tissue]
 
         # The videos of the two organisms, and their play buttons.
@@ -422,13 +414,9 @@ class Variety:
         fingertip = _v(hand_at, (0.01, 0.008, -0.165))
         palm_up = M.hand(0.18).moved(offset=hand_at, rot=lambda p: (-p[0], -p[2], -p[1]))
         hand = apparatus.shaped("ShapeHand", palm_up, "hand", hand_at, (1, 1, 1), SKIN, like="capsule")
-        hand["components"].append({"type": "Animator", "runtimeAnimatorController": {
-            "name": "HandFlinch", "parameters": [{"name": "isInject", "type": "Trigger"}],
-            "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
-                St("Idle"), St("Flinch", 0.6, curves=[move("", (0, hand_at), (0.2, _v(hand_at, (0, 0.02, 0.02))),
-                                                          (0.6, hand_at))])],
-                "transitions": [When("Idle", "Flinch", "isInject"),
-                                {"from": "Flinch", "to": "Idle", "hasExitTime": True, "exitTime": 1}]}]}})
+        hand["components"].append(Anim("HandFlinch", [], [St("Idle"), St("Flinch", 0.6, curves=[
+            move("", (0, hand_at), (0.2, _v(hand_at, (0, 0.02, 0.02))), (0.6, hand_at))])],
+            [When("Idle", "Flinch", "isInject"), After("Flinch", "Idle")], triggers=["isInject"]))
         rest = (-0.25, top, -0.2)
         prick = St("Prick", 1.6, [(0.7, "OnInject")] + done(1.6),
                    [move("", (0, rest), (0.7, _v(fingertip, (0, 0.02, 0))), (1.0, _v(fingertip, (0, 0.04, 0))),
@@ -437,11 +425,11 @@ class Variety:
             apparatus.rod("ShapeLancetGrip", (0, 0.006, 0.03), (0, 0.006, -0.02), 0.007, [0.2, 0.45, 0.85, 1]),
             apparatus.rod("ShapeLancetTip", (0, 0.006, -0.02), (0, 0.006, -0.035), 0.0015, STEEL)],
             size=(0.03, 0.02, 0.08), center=(0, 0.006, 0))
-        lancet_label = _ink("ShapeLancetLabel", "Lancet", (0, 0.04, 0), 0.0058)
+        lancet_label = ink("ShapeLancetLabel", "Lancet", (0, 0.04, 0), 0.0058)
         lancet["children"].append(lancet_label)
         drop = O("ShapeBloodDrop", [], [apparatus.prop("ShapeBloodDropBead", "sphere", (0, 0, 0), (0.022, 0.016, 0.022),
                                                         BLOOD),
-                                         _ink("ShapeBloodDropLabel", "A drop of blood", (0.075, 0.02, 0), 0.004)],
+                                         ink("ShapeBloodDropLabel", "A drop of blood", (0.075, 0.02, 0), 0.004)],
                  pos=_v(fingertip, (0, 0.008, 0)), active=False)
         blood_slide = self.slide(kind, "ShapeBloodSlide", "BloodSlide", "shapeTopic", (-0.05, top, -0.12), self.stage(),
                                  "Slide", smear=BLOOD, hidden_smear=True)
@@ -464,16 +452,15 @@ class Variety:
                                    [0.85, 0.3, 0.3, 1], (90, 0, 0))]
         rbc_kids = sum((disc("ShapeRBC%d" % i, (1.7 * math.cos(i * 1.1), 1.3 * math.sin(i * 1.7), 0), 0.7, [0.78, 0.1, 0.12, 1])
                         for i in range(9)), [])
-        rbc_anim = self.clickable(kind, "ShapeBloodCells", "BloodCells", "shapeTopic", None, pos=BLOOD_VIEW,
-                                  kids=rbc_kids + [self.view_backdrop("ShapeBloodBack", (0, 0, 0), DARK, True)],
-                                  size=(5, 4, 0.6), active=False, isActivation=True)
-        rbc_anim["components"].append(Anim("BloodFlow", [], [St("Idle", 4, curves=[
-            move("", (0, BLOOD_VIEW), (2, _v(BLOOD_VIEW, (0.3, 0.1, 0))), (4, BLOOD_VIEW))], loop=True)], []))
         rbc_single, tags = self.single("ShapeRedBloodCell", BLOOD_VIEW, disc("ShapeRedBloodCellBody", (0, 0, 0), 2.6,
                                                                               [0.78, 0.1, 0.12, 1]) +
                                        [self.view_backdrop("ShapeRedBloodCellBack", (0, 0, 0), LIGHT, True)],
                                        ["Round and flat, thin in the middle", "No nucleus", "Carries oxygen"])
-        rbc_anim["components"][0].update(activateObject=[R(rbc_single)], deactivateObjects=[R(rbc_anim)])
+        rbc_anim = self.clickable(kind, "ShapeBloodCells", "BloodCells", "shapeTopic", None, pos=BLOOD_VIEW,
+                                  kids=rbc_kids + [self.view_backdrop("ShapeBloodBack", (0, 0, 0), DARK, True)],
+                                  size=(5, 4, 0.6), active=False, opens=rbc_single)
+        rbc_anim["components"].append(Anim("BloodFlow", [], [St("Idle", 4, curves=[
+            move("", (0, BLOOD_VIEW), (2, _v(BLOOD_VIEW, (0.3, 0.1, 0))), (4, BLOOD_VIEW))], loop=True)], []))
         muscle_kids = [apparatus.prop("ShapeMuscleFibre%d" % i, "sphere", (0.35 * (i % 3) - 0.35 + (0.9 if i >= 3 else -0.9) * 0,
                                                                              -1.6 + 0.55 * i, 0),
                                       (3.6, 0.5, 0.3), MUSCLE, (0, 0, 8 * ((i % 2) * 2 - 1))) for i in range(7)]
@@ -482,7 +469,7 @@ class Variety:
         muscle = self.clickable(kind, "ShapeMuscleTissue", "MuscleCell", "shapeTopic", None, pos=MUSCLE_VIEW,
                                 kids=muscle_kids + [self.view_backdrop("ShapeMuscleBack", (0, 0, 0), LIGHT, True)],
                                 size=(5, 4.5, 0.6), active=False)
-        muscle_tags = O("ShapeMuscleTags", [], [_ink("ShapeMuscleTag0", "Spindle-shaped cells", (0, 2.5, -0.4), 0.03)],
+        muscle_tags = O("ShapeMuscleTags", [], [ink("ShapeMuscleTag0", "Spindle-shaped cells", (0, 2.5, -0.4), 0.03)],
                         pos=MUSCLE_VIEW, active=False)
 
         def neuron(name, p, scale_):
@@ -498,15 +485,14 @@ class Variety:
                                                                                  0.3 * s * math.sin(a + 0.6), 0)),
                                           0.03 * s, NERVE))
             return kids
+        nerve_single, tags2 = self.single("ShapeNerveCell", NERVE_VIEW, neuron("ShapeNerveCellBody", (-1.2, 0.3, 0), 1.3) +
+                                          [self.view_backdrop("ShapeNerveCellBack", (0, 0, 0), LIGHT, True)],
+                                          ["Long and branched", "Cell body with nucleus", "Axon carries messages"])
         nerve_tissue = self.clickable(kind, "ShapeNerveTissue", "Neuron", "shapeTopic", None, pos=NERVE_VIEW,
                                       kids=neuron("ShapeNeuronA", (-1.5, 0.8, 0), 0.8) +
                                       neuron("ShapeNeuronB", (-0.8, -1.0, 0), 0.7) +
                                       [self.view_backdrop("ShapeNerveBack", (0, 0, 0), DARK, True)],
-                                      size=(5, 4.5, 0.6), active=False, isActivation=True)
-        nerve_single, tags2 = self.single("ShapeNerveCell", NERVE_VIEW, neuron("ShapeNerveCellBody", (-1.2, 0.3, 0), 1.3) +
-                                          [self.view_backdrop("ShapeNerveCellBack", (0, 0, 0), LIGHT, True)],
-                                          ["Long and branched", "Cell body with nucleus", "Axon carries messages"])
-        nerve_tissue["components"][0].update(activateObject=[R(nerve_single)], deactivateObjects=[R(nerve_tissue)])
+                                      size=(5, 4.5, 0.6), active=False, opens=nerve_single)
         # The boy who pulls his hand from a hot cup: nerve cells carry the message.
         boy_at = _v(NERVE_VIEW, (1.9, -1.5, -0.5))
         boy = O("ShapeBoy", [], [
@@ -514,7 +500,7 @@ class Variety:
             apparatus.prop("ShapeBoyBody", "capsule", (0, 0.9, 0), (0.45, 0.5, 0.3), [0.2, 0.45, 0.8, 1]),
             apparatus.prop("ShapeBoyArm", "capsule", (0.45, 1.05, 0), (0.12, 0.35, 0.12), SKIN, (0, 0, 60)),
             apparatus.prop("ShapeBoyCup", "cylinder", (0.95, 0.8, 0), (0.18, 0.12, 0.18), [0.9, 0.3, 0.2, 1]),
-            _ink("ShapeBoyWords", "Hot! The nerves tell the hand to pull back.", (-1.6, -0.6, 0), 0.028,
+            ink("ShapeBoyWords", "Hot! The nerves tell the hand to pull back.", (-1.6, -0.6, 0), 0.028,
                  color=ui.WHITE)], pos=boy_at, active=False)
         clicks += [rbc_anim, muscle, nerve_tissue]
         blood_view, blood_target = self.view_poses("ShapeCellTissue", SHAPE_VIEW)
@@ -596,9 +582,9 @@ class Variety:
         for o in (hen, ostrich):
             o["components"][0].pop("outlineObj", None)
         tags = O("SizeTags", [], [
-            _ink("SizeTagBacterium", "A bacterium: about 1 micrometre", _v(SIZE_VIEW, (0, 2.4, -0.4)), 0.03),
-            _ink("SizeTagHen", "Hen egg: one cell, about 5 cm", _v(hen_at, (0, 0.11, 0)), 0.0058),
-            _ink("SizeTagOstrich", "Ostrich egg: one cell, about 15 cm", _v(ostrich_at, (0, 0.2, 0)), 0.0058)],
+            ink("SizeTagBacterium", "A bacterium: about 1 micrometre", _v(SIZE_VIEW, (0, 2.4, -0.4)), 0.03),
+            ink("SizeTagHen", "Hen egg: one cell, about 5 cm", _v(hen_at, (0, 0.11, 0)), 0.0058),
+            ink("SizeTagOstrich", "Ostrich egg: one cell, about 15 cm", _v(ostrich_at, (0, 0.2, 0)), 0.0058)],
             active=False)
         bench = O("SizeBench", [], [scope_click, hen, ostrich, tags], active=False)
         slide = apparatus.slide("SizeBacteriaSlide", _v(scope_at, (0, 0.221, -0.02)))
@@ -651,8 +637,8 @@ class Variety:
                           apparatus.WOOD),
             apparatus.rod("VarietyPosterLegRight", (x + 0.22, top, 0.27), (x + 0.22, top + 0.07, 0.27), 0.012,
                           apparatus.WOOD),
-            _ink("VarietyPosterWords", "Cells vary in number,\nshape and size.", (x, top + 0.33, 0.235), 0.01),
-            _ink("VarietyPosterKinds", "Choose Number, Shape or Size.", (x, top + 0.19, 0.235), 0.0075)],
+            ink("VarietyPosterWords", "Cells vary in number,\nshape and size.", (x, top + 0.33, 0.235), 0.01),
+            ink("VarietyPosterKinds", "Choose Number, Shape or Size.", (x, top + 0.19, 0.235), 0.0075)],
             active=False)
         self.objects.append(poster)
         topic = O("VarietyInCellsTopic", [self.comp("VarietyInCellsTopic", topicName="Variety In Cell",

@@ -9,11 +9,11 @@ disc with its labels) lies far from the bench, where the camera flies through th
 import math
 
 from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json
-from scenes.animators import St, When
+from scenes.animators import Pulse, St, When
 from scenes.core import O, R, bind, call
 from scenes.namespace import Namespace
 from scenes.topicparts import clickable as part_of, done
-from scenes.curves import move, scale, show, turn
+from scenes.curves import move, show, turn
 
 NS = "MO1."
 BROWN = [0.45, 0.3, 0.16, 1]
@@ -485,10 +485,7 @@ def main():
     garbage, waste = [], (("Pizza", PIZZA), ("Paper", PAPER), ("Water", apparatus.WATER), ("Lemon", LEMON))
     for i, (n, colour) in enumerate(waste):
         g = ui.rect(O("Garbage" + n, [{"type": "Image", "color": colour}, {"type": "Button"},
-                                      {"type": "Animator", "enabled": False, "runtimeAnimatorController": {
-                                          "name": "Hint" + n, "layers": [{"name": "Base Layer", "states": [
-                                              St("Wobble", 1, curves=[scale("", (0, (1, 1, 1)), (0.5, (1.12, 1.12, 1)),
-                                                                            (1, (1, 1, 1)))], loop=True)]}]}}],
+                                      Pulse("Hint" + n, "Wobble", 1.12)],
                       [ui.fill(ui.text("Garbage%sText" % n, n, 26))], ui=True), (-330 + 220 * i, 0), (180, 120))
         garbage.append(g)
     # A slot shows the piece that landed in it: its picture and its name (the caption is written then).
@@ -566,20 +563,16 @@ def main():
                                                R(branches["Virus"], NS + "VirusTopic")],
                                     prevTopic=R(chapter, NS + "MO1Chapter"))
 
-    bench = apparatus.table("Table", 0, (2.2, 0.8, 1.0))  # a bench cabinet standing on the floor
-    lab_model = O("LabModel3d", [], [apparatus.prop("BackWall", "cube", (0, 0.9, 0.9), (4, 2, 0.05), [0.93, 0.9, 0.84, 1]),
-                                     apparatus.prop("Floor", "cube", (0, -0.8, 0), (4, 0.02, 3), [0.6, 0.6, 0.62, 1])])
+    bench, lab_model = browser.bench_room()  # a bench cabinet standing on the floor
 
     BRIDGE["components"].append(comp("MO1UIStateBridge", **bars.bridge(), **chrome.bridge(
         currentTopic=R(chapter, NS + "MO1Chapter"), HeadTopic=R(chapter, NS + "MO1Chapter"),
         transitionImg=R(chrome.splash, "Image"), microscopeView=R(MICROSCOPE_BUTTON, "Button"),
-        showTagText=R(tag_button["children"][0], "Text"), tableLbls=[R(x) for x in BENCH_LABELS],
-        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom_box), R(chrome.reset)],
-        tagButton=R(tag_button, "Button"), fullBackButton=R(full_back, "Button"), oneBackButton=R(one_back, "Button"))))
+        tableLbls=[R(x) for x in BENCH_LABELS], **browser.close_up_fields(tag_button, one_back, full_back),
+        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom_box), R(chrome.reset)])))
     split = O("SplitManager", [comp("SplitManager", currentSplitMode="None")])
 
-    poses = camera_views.poses({"Front": ((0, 0.62, -0.85), (30, 0, 0)), "Left": ((-1.1, 0.7, 0.05), (25, 90, 0)),
-                                "Right": ((1.1, 0.7, 0.05), (25, -90, 0)), "Top": ((0, 1.6, 0.05), (89, 0, 0))})
+    poses = camera_views.poses(browser.BENCH_VIEWS)
     chrome.wire(BRIDGE, VIEWS_HOLDER, poses, CAMERA, LAB_CENTER, cursor=True, view_caption=True, labModel3d=R(lab_model))
     script = chrome.script(O("InstructionDataScript"), uiBridge=R(BRIDGE, NS + "MO1UIStateBridge"),
                            chapterTopic=R(chapter, NS + "MO1Chapter"))

@@ -690,18 +690,15 @@ def main():
     bloom = algae_harmful(topics["AHarmful"])
 
     # The lab.
-    table = apparatus.table("Table", 0, (2.4, 0.8, 1.2))
+    table, lab = browser.bench_room((2.4, 0.8, 1.2), 1.0, 5, 4)
     scope = apparatus.microscope("Microscope", (0.7, 0, 0.2))
-    lab = O("LabModel3d", [], [apparatus.prop("BackWall", "cube", (0, 0.9, 1.0), (5, 2, 0.05), [0.93, 0.9, 0.84, 1]),
-                               apparatus.prop("Floor", "cube", (0, -0.8, 0), (5, 0.02, 4), [0.6, 0.6, 0.62, 1])])
 
     BRIDGE["components"].append(comp("MO2UIStateBridge", **bars.bridge(), **chrome.bridge(
         currentTopic=R(chapter, NS + "MO2Chapter"), HeadTopic=R(chapter, NS + "MO2Chapter"),
         transitionImg=R(chrome.splash, "Image"),
         uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.reset)],
-        tagButton=R(tag_button, "Button"), fullBackButton=R(full_back, "Button"), oneBackButton=R(one_back, "Button"),
-        magnificationControl=R(chrome.zoom_box), viewSetControl=R(chrome.views),
-        showTagText=R(tag_button["children"][0], "Text"))))
+        **browser.close_up_fields(tag_button, one_back, full_back),
+        magnificationControl=R(chrome.zoom_box), viewSetControl=R(chrome.views))))
     split = O("SplitManager", [comp("SplitManager", Simulation="Original")])
 
     poses = camera_views.poses({"Front": FRONT, "Left": ((-1.8, 1.0, 0.1), (20, 90, 0)),

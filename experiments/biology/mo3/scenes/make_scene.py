@@ -8,7 +8,7 @@ toggle at the bottom left. The nitrogen-cycle model (sky, cloud, lightning, soil
 stands behind the kitchen, where the camera flies to it.
 """
 from scenes import apparatus, browser, camera as camera_views, labels, out_path, screens, topicparts, ui, write_json
-from scenes.animators import Anim, St, Toggle, When
+from scenes.animators import Anim, Pulse, St, Toggle, When
 from scenes.core import O, R, bind, call
 from scenes.namespace import Namespace
 from scenes.kitchen import bottle, bowl, cupboard, jar, stopwatch
@@ -412,9 +412,8 @@ def cycle_model():
     thunder = O("Thunder", [Anim("Thunder", [], [St("Idle", 0.1, curves=[show("Lightning", (0, False))]),
                                                  St("Strike", 1.2, [(0.3, "OnLightingThunder")],
                                                     [show("Lightning", (0, True), (1.2, False))])],
-                                 [{"from": "Idle", "to": "Strike", "conditions": [{"mode": "If", "parameter": "isThunder"}]}]),
+                                 [When("Idle", "Strike", "isThunder")], triggers=["isThunder"]),
                             comp("AnimationHandler")], [bolt])
-    thunder["components"][0]["runtimeAnimatorController"]["parameters"] = [{"name": "isThunder", "type": "Trigger"}]
     plants = []
     for i in range(4):
         x = cx - 0.6 + 0.55 * i
@@ -582,9 +581,7 @@ def main():
     cycle_buttons = [browser.light_button("CycleButton%d" % i, c, ((-600 + 300 * i, 0), (280, 56), ui.B, ui.B), 22)
                      for i, c in enumerate(CYCLES)]
     for b in cycle_buttons:
-        b["components"].append({"type": "Animator", "enabled": False, "runtimeAnimatorController": {
-            "name": b["name"] + "Blink", "layers": [{"name": "Base Layer", "states": [
-                St("Blink", 1, curves=[scale("", (0, (1, 1, 1)), (0.5, (1.06, 1.06, 1)), (1, (1, 1, 1)))], loop=True)]}]}})
+        b["components"].append(Pulse(b["name"] + "Blink", "Blink", 1.06))
     blinks = [R(b, "Animator") for b in cycle_buttons]
     cycle_panel = ui.rect(O("NitrogenCycleButtons", [], cycle_buttons, active=False, ui=True), (0, 40), (1500, 56),
                           ui.B, ui.B)
