@@ -5,7 +5,7 @@ orbit camera, the bridge's calls, the tour script and the canvas wired to them),
 topics at the top left and the bar of examples at the bottom, with the button templates the bridge
 copies into them), `Parking` (where the tree's generated buttons wait) and `title` (the title card
 a topic writes its name on)."""
-from .core import O, R, bind, call, find
+from .core import O, R, bind, call, find, set_active
 from . import apparatus, camera, tour, ui
 
 # The browser marks its buttons black and red; the tint darkens the red so that a white caption reads on it.
@@ -42,6 +42,13 @@ def hint(name, words, where=UNDER_TITLE):
     unless `where` (ui.rect's arguments) puts it elsewhere; hidden until the tour shows it."""
     return ui.rect(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", words, 28, ui.WHITE))], active=False, ui=True),
                             TITLE), *where)
+
+
+def step_panels(name, rows, where=UNDER_TITLE):
+    """A topic's tour panels (`hint`s), one a row of (words, what its step awaits: an object's name, or
+    "" for a button): gives the panels and the steps' records that name them."""
+    panels = [hint("%sPanel%d" % (name, k), words, where) for k, (words, _) in enumerate(rows)]
+    return panels, [{"objNames": obj, "instructionPnls": R(p)} for (_, obj), p in zip(rows, panels)]
 
 
 def next_on(panel, name):
@@ -153,6 +160,13 @@ class Chrome:
         """The tour script on `holder`; `hints` the lab's own hints it names by their fields."""
         fields.update({k: R(v) for k, v in (hints or {}).items()})
         return self.tour.script(holder, self.ns, self.lesson, **fields)
+
+    def ends(self, script, rows):
+        """Each row's Next, (end, Next, panel), tells the tour `script` its step `end` is done (unless
+        it is empty) and takes its panel down."""
+        for end, button, panel in rows:
+            told = [call(script, self.ns + "InstructionDataScript", end)] if end else []
+            bind(button, *told, set_active(panel, False))
 
     def canvas(self, screen, controls=(), on_top=(), views=(), locked=(), rects=None):
         """The canvas, back to front: the tour's screen, the lab's `screen`, the view buttons (and

@@ -335,12 +335,9 @@ ANIMAL_TOUR = [("Click the toothpick to scrape the inside of your cheek and smea
 
 def tour_panels(s, name, steps):
     """A topic's tour panels, with a Next on the last; gives (instruction records, that Next)."""
-    records = []
-    for k, (words, obj) in enumerate(steps):
-        p = browser.hint("%sPanel%d" % (name, k), words, PANEL_AT)
-        s.panels.append(p)
-        records.append({"objNames": obj, "instructionPnls": R(p)})
-    return records, browser.next_on(s.panels[-1], name + "TourNext"), s.panels[-1]
+    panels, records = browser.step_panels(name, steps, PANEL_AT)
+    s.panels += panels
+    return records, browser.next_on(panels[-1], name + "TourNext"), panels[-1]
 
 
 def topic_fields(s, **fields):
@@ -528,9 +525,9 @@ def main():
     script = chrome.script(O("InstructionDataScript"), uiBridge=s.bridge_ref, uiConnect=s.bridge_ref,
                            stateBridge=s.bridge_ref, chapterTopic=chapter_ref,
                            **{k: R(v) for k, v in s.hints.items()}, **{k: R(v, "Button") for k, v in s.nexts.items()})
-    variety.wire_tour(s, script)
-    for nxt, end, last in ((plant_next, "OnPlantCellEnd", plant_last), (animal_next, "OnAnimalCellEnd", animal_last)):
-        bind(nxt, call(script, NS + "InstructionDataScript", end), call(last, None, "SetActive", False))
+    # The last panel of each example's tour: its Next tells the tour the example is done.
+    chrome.ends(script, [("OnPlantCellEnd", plant_next, plant_last), ("OnAnimalCellEnd", animal_next, animal_last)]
+                + s.variety_ends)
 
     canvas = chrome.canvas([bars.top, bars.bottom, s.title_panel, info],
                            [s.microscope_button, s.tag_button, s.one_back, s.full_back] + s.panels,

@@ -6,9 +6,9 @@ ostrich's egg). Each bench stands on the lab's table while its topic is open; ea
 lies far from the table, where the camera flies through the eyepiece.
 
 `make_scene.py` calls `build` with what the scene shares (its `Shared`) and puts what it returns in
-place, then `wire_tour` once its tour script is made. The benches stand under the scene's own
-microscope (a root of the scene, always on the table); each bench's parts and labels are shown with
-its topic.
+place, then has the browser's chrome wire the examples' tour ends (`variety_ends`) to its tour
+script. The benches stand under the scene's own microscope (a root of the scene, always on the
+table); each bench's parts and labels are shown with its topic.
 """
 import math
 
@@ -97,14 +97,6 @@ def build(shared):
     shared.bench_labels += v.labels
     shared.variety_ends = v.ends
     return [(v.topic, ns + "VarietyInCellsTopic")], v.objects
-
-
-def wire_tour(shared, script):
-    """The last panel of each example's tour: its Next tells the tour the example is done (where the
-    tour has a handler for it) and takes the panel down."""
-    for end, button, panel in getattr(shared, "variety_ends", []):
-        calls = [call(script, shared.ns + "InstructionDataScript", end)] if end else []
-        bind(button, *calls, call(panel, None, "SetActive", False))
 
 
 def _v(a, b):
@@ -198,11 +190,10 @@ class Variety:
         a panel that ends an example carries a Next that tells the tour's end handler `end` ("": none)
         and takes the panel down; an `end` naming a tour Next button ("next...") makes the Next that
         button, which presses the next example's."""
-        out = []
-        for k, (words, obj, end) in enumerate(steps):
-            # Where the chapter's own tour panels stand, right of the top bar: across the middle they
-            # lay over the bar's entries below the title.
-            p = browser.hint("%sPanel%d" % (name, k), words, self.ctx.panel_at)
+        # Where the chapter's own tour panels stand, right of the top bar: across the middle they lay
+        # over the bar's entries below the title.
+        panels, out = browser.step_panels(name, [(words, obj) for words, obj, _ in steps], self.ctx.panel_at)
+        for k, (p, (_, _, end)) in enumerate(zip(panels, steps)):
             if end is not None:
                 nxt = browser.next_on(p, "%sPanel%dNext" % (name, k))
                 if end.startswith("next"):
@@ -210,8 +201,7 @@ class Variety:
                     self.ends.append(("", nxt, p))
                 else:
                     self.ends.append((end, nxt, p))
-            self.panels.append(p)
-            out.append({"objNames": obj, "instructionPnls": R(p)})
+        self.panels += panels
         return out
 
     def step(self, obj="", offers=False, shows=()):

@@ -36,7 +36,6 @@ ROAD = [0.25, 0.25, 0.27, 1]
 FIRE = [1, 0.45, 0.1, 1]
 WATER = [0.25, 0.5, 0.85, 1]
 PIN = [0.9, 0.15, 0.15, 1]
-TITLE = [0.12, 0.16, 0.26, 0.95]
 DAY_SKY = {"name": "ForestSky", "colors": {"_Color": [0.55, 0.75, 0.95, 1]}}
 # The migration films, in the app's own folder (made with the demo media).
 BIRDS_FILM, ANIMALS_FILM = "BirdsMigration", "WildebeestMigration"
@@ -177,9 +176,7 @@ def definition_scene():
             for i, (n, c) in enumerate((("ForestationButton", "Forestation"),
                                         ("DeforestationButton", "Deforestation"),
                                         ("ReforestationAreaButton", "Reforestation Area")))]
-    title_text = ui.fill(ui.text("ScreenTitle", " Forestation ", 34, ui.WHITE))
-    title_panel = ui.rect(ui.paint(O("TitlePanel", [], [title_text], active=False, ui=True), TITLE), (0, -20), (520, 64),
-                          ui.T, ui.T)
+    title_panel, title_text = browser.title(" Forestation ", width=520)
     switch = ui.button_at("OtherSceneButton", "Consequences, remedies, migration",
                           ((-24, 40), (460, 56), ui.BR, ui.BR))
     opens_scene(switch, NS, "ConsPlantsAnimals2")
@@ -364,14 +361,13 @@ def globe_scene():
                           ((0, -70), (600, 90), ui.T, ui.T), 26, ui.WHITE)
     mig_frame = info_frame("MigrationFrame", "Migration", [mig_text], FILM_FRAME)
     bird_film, animal_film = film("birdFilm", BIRDS_FILM), film("animalFilm", ANIMALS_FILM)
-    bird = info_panel("birdPnl", "Arctic tern", "It flies from the Arctic to the Antarctic and back each year: "
-                      "it needs wetlands all along the way.",
-                      [set_active(mig_frame, False), call(mig_t, NS + "MigrationTopic", "OnMigrationCloseBtn", 2)],
-                      kids=[bird_film], **FILM_PANEL)
-    animal = info_panel("animalPnl", "Wildebeest", "A million wildebeest follow the rains between the Serengeti "
-                        "and the Maasai Mara: cut the land and the road is closed.",
-                        [set_active(mig_frame, False), call(mig_t, NS + "MigrationTopic", "OnMigrationCloseBtn", 1)],
-                        kids=[animal_film], **FILM_PANEL)
+    bird, animal = (info_panel(name, heading, words, [set_active(mig_frame, False), call(
+        mig_t, NS + "MigrationTopic", "OnMigrationCloseBtn", k)], kids=[shown], **FILM_PANEL)
+        for name, heading, words, k, shown in (
+        ("birdPnl", "Arctic tern", "It flies from the Arctic to the Antarctic and back each year: it needs wetlands "
+         "all along the way.", 2, bird_film),
+        ("animalPnl", "Wildebeest", "A million wildebeest follow the rains between the Serengeti and the Maasai Mara: "
+         "cut the land and the road is closed.", 1, animal_film)))
     # The scene's record of its two films, and the migration frame's title for them (data only).
     mig_t["components"].append(comp("VideoPlayerControl", birds_URL=BIRDS_FILM, wildbees_URL=ANIMALS_FILM,
                                     birdsVideoPlayer=R(bird_film, "VideoPlayer"),
@@ -399,9 +395,7 @@ def globe_scene():
     cat_buttons = [browser.light_button(n, c, ((320 + 300 * i, -20), (280, 56), ui.TL, ui.TL)) for i, (n, c) in
                    enumerate((("ConsequencesButton", "Consequences"), ("RemediesButton", "Remedies"),
                               ("MigrationButton", "Migration")))]
-    title_text = ui.fill(ui.text("ScreenTitle", "", 34, ui.WHITE))
-    title_panel = ui.rect(ui.paint(O("TitlePanel", [], [title_text], active=False, ui=True), TITLE), (0, -90), (520, 64),
-                          ui.T, ui.T)
+    title_panel, title_text = browser.title("", (0, -90), 520)
     switch = ui.button_at("OtherSceneButton", "Definition and causes", ((-24, 40), (340, 56), ui.BR, ui.BR))
     opens_scene(switch, NS, "ConsPlantsAnimals1")
     for b, n in zip(cat_buttons, ("Consequences", "Remedies", "Migration")):

@@ -736,7 +736,7 @@ def main():
                    spec_close=spec_close, plant=plant, model_rows=model_rows, quits=quits, backs=backs,
                    plant_restart=plant_restart, env_labels=env_labels, syp_models=syp_models,
                    syp_back2=syp_back2, view_buttons=view_buttons, component_of=component_of,
-                   label_comp=label_comp, plant_bar=plant_bar, plant_groups=plant_groups,
+                   label_comp=label_comp, plant_bar=plant_bar, plant_groups=plant_groups, show_tabs=show_tabs,
                    managers=managers, animal_bar=animal_bar)
     tour_screen = tours.build(context)
     screen = ui.canvas("Canvas", screen_kids + tour_screen)

@@ -295,7 +295,7 @@ def bench_topic(t):
     """One step-driven topic: its bench (samples, slide, microscope), its microscope view, its steps
     and its tour panels. Returns the topic object and what the scene places."""
     name, cls, kind = t["name"], t["cls"], t["click"]
-    bench_kids, clicks, view_objs, fields, panels = [], [], [], {}, []
+    bench_kids, clicks, view_objs, fields = [], [], [], {}
     samples = t.get("samples", [])
     for i, s in enumerate(samples):
         o = sample(kind, "%s%s" % (name, s), SAMPLE_LOOKS[s], (SAMPLE_X[i], 0, -0.12), SAMPLE_NAMES.get(s, s))
@@ -360,11 +360,7 @@ def bench_topic(t):
     steps = [{"isUIActivated": offers, "uiObjects": [R(MICROSCOPE_BUTTON)] if offers else [],
               "objNames": list(names), "outlinesObjs": [R(by_name[n], "MeshOutline") for n in names],
               "uiAnimators": []} for names, offers in t["steps"]]
-    instructions = []
-    for k, (words, obj) in enumerate(t["tour"]):
-        p = browser.hint("%sPanel%d" % (name, k), words, ((0, -100), (900, 64), ui.T, ui.T))
-        panels.append(p)
-        instructions.append({"objNames": obj, "instructionPnls": R(p)})
+    panels, instructions = browser.step_panels(name, t["tour"], ((0, -100), (900, 64), ui.T, ui.T))
     topic = O(name, [comp(cls, topicName=t["caption"], stateObjects=R(bench), mainCameraTrans=R(CAMERA),
                           bridge=R(BRIDGE, NS + "MO1UIStateBridge"), uiConnect=R(BRIDGE, NS + "MO1UIStateBridge"),
                           cameraSwitch=R(VIEWS_HOLDER, NS + "CameraSwitch"), blackSphere=R(BLACK), whiteSphere=R(WHITE),
@@ -478,7 +474,7 @@ def main():
         benches.append(bench)
         view_objs += views
         panels += ps
-        ends.append((t, browser.next_on(ps[-1], t["name"] + "TourNext"), ps[-1]))
+        ends.append((t["end"], browser.next_on(ps[-1], t["name"] + "TourNext"), ps[-1]))
 
     # The waste-sorting scenario before the harmful bacteria's bench.
     harmful = topics[2]
@@ -576,8 +572,7 @@ def main():
     chrome.wire(BRIDGE, VIEWS_HOLDER, poses, CAMERA, LAB_CENTER, cursor=True, view_caption=True, labModel3d=R(lab_model))
     script = chrome.script(O("InstructionDataScript"), uiBridge=R(BRIDGE, NS + "MO1UIStateBridge"),
                            chapterTopic=R(chapter, NS + "MO1Chapter"))
-    for t, button, last in ends:
-        bind(button, call(script, NS + "InstructionDataScript", t["end"]), call(last, None, "SetActive", False))
+    chrome.ends(script, ends)
 
     canvas = chrome.canvas([bars.top, bars.bottom, TITLE_PANEL],
                            [MICROSCOPE_BUTTON, tag_button, one_back, full_back, scenario] + panels,

@@ -541,19 +541,6 @@ def main():
     tiles = apparatus.prop("Splashback", "cube", (0, 0.2, 0.44), (2.4, 0.4, 0.02), [0.8, 0.9, 0.92, 1])
     kitchen = O("Kitchen", [], [counter, tiles, fridge_obj, wall_cb, low_cb, wall] + sides + [floor, HOB_OBJ])
 
-    # The preservation examples, each its own objects on the counter.
-    cm_kids, cm_steps, cm_fields = chemical_method()
-    cs_kids, cs_steps, cs_fields = common_salt(top_door)
-    su_kids, su_steps, su_fields = sugar()
-    ov_kids, ov_steps, ov_fields = oil_vinegar()
-    pa_kids, pa_steps, pa_fields = pasteurization(bottom_door)
-    pm_examples = {}
-    for key, caption, kids in (("exampleCM", "Chemical Method", cm_kids), ("exampleCS", "Common Salt", cs_kids),
-                               ("exampleSu", "Sugar", su_kids), ("exampleOV", "Oil & Vinegar", ov_kids),
-                               ("examplePa", "Pasteurization", pa_kids)):
-        pm_examples[key] = O(caption.replace(" ", "").replace("&", "And"), [comp("Example", exampleName=caption)], kids,
-                             active=False)
-
     def steps(objs):
         return [{"objNames": [o["components"][0]["objectName"] for o in step],
                  "outlinesObjs": [R(o, "MeshOutline") for o in step]} for step in objs]
@@ -564,6 +551,20 @@ def main():
             if o not in seen:
                 seen.append(o)
         return [R(o, o["components"][0]["type"]) for o in seen]
+
+    # The preservation examples, each its own objects on the counter, its steps and its clickables in
+    # the topic's fields of its own.
+    pm_examples, pm_fields = {}, {}
+    for key, caption, (kids, objs, fields), sequences, clickables in (
+            ("exampleCM", "Chemical Method", chemical_method(), "cmSequences", "cheMethodClickables"),
+            ("exampleCS", "Common Salt", common_salt(top_door), "commonSaltSequences", "commonSaltClickables"),
+            ("exampleSu", "Sugar", sugar(), "sugarSequences", "sugarClickables"),
+            ("exampleOV", "Oil & Vinegar", oil_vinegar(), "oilVinegarSequences", "oilVinegarClickables"),
+            ("examplePa", "Pasteurization", pasteurization(bottom_door), "pasteurizationSequences",
+             "pasteurizationClickables")):
+        pm_examples[key] = O(caption.replace(" ", "").replace("&", "And"), [comp("Example", exampleName=caption)], kids,
+                             active=False)
+        pm_fields.update(fields, **{sequences: steps(objs), clickables: clicks(objs)})
 
     # Low enough on the wall to stand below the tour's hints under the title bar.
     pm_sign = O("PreservationSign", [], [label("PreservationTitle", "Preservation methods", (0.45, 0.74, 0.44), 0.022)],
@@ -612,13 +613,7 @@ def main():
     PM["components"].append(comp(
         "PMTopic", topicName="Preservation Methods", stateObjects=R(pm_sign), uiConnect=bridge_ref, bridge=bridge_ref,
         exampleNames=[c for _, c, _ in PRESERVATION], **{k: R(v, NS + "Example") for k, v in pm_examples.items()},
-        cmSequences=steps(cm_steps), cheMethodClickables=clicks(cm_steps),
-        commonSaltSequences=steps(cs_steps), commonSaltClickables=clicks(cs_steps),
-        kitchenController=R(fridge_obj, "Animator"),
-        sugarSequences=steps(su_steps), sugarClickables=clicks(su_steps),
-        oilVinegarSequences=steps(ov_steps), oilVinegarClickables=clicks(ov_steps),
-        pasteurizationSequences=steps(pa_steps), pasteurizationClickables=clicks(pa_steps)))
-    PM["components"][0].update(cm_fields, **cs_fields, **su_fields, **ov_fields, **pa_fields)
+        kitchenController=R(fridge_obj, "Animator"), **pm_fields))
     sp = O("SPTopic", [comp("SPTopic", topicName="Storage & Packaging", stateObjects=R(sp_sign), uiConnect=bridge_ref,
                             bridge=bridge_ref, exampleNames=[c for _, c, _ in STORAGE],
                             kitchenController=R(fridge_obj, "Animator"), pkgFoodDoor1=R(pkg1), pkgFoodDoor2=R(pkg2),
