@@ -179,14 +179,13 @@ def control(name, caption_text, calls, where, usable=True, active=True):
 
 
 # Two to a row: the laser's on and off, the two lenses.
-laser_on = control("LaserOnButton", "Laser on", [b("LaserOnOff", "LaserON")],
-                   ((10, -10), (135, 50), TL, TL))
-laser_off = control("LaserOffButton", "Laser off", [b("LaserOnOff", "LaserOFF")],
-                    ((-10, -10), (135, 50), TR, TR))
-convex_b = control("ConvexLensButton", "Convex lens", [b("LensSwitch", "ClickeConvexLens")],
-                   ((10, -70), (135, 50), TL, TL), usable=False)
-concave_b = control("ConcaveLensButton", "Concave lens", [b("LensSwitch", "ClickConcaveLens")],
-                    ((-10, -70), (135, 50), TR, TR), usable=False)
+laser_on, laser_off, convex_b, concave_b = (
+    control(name + "Button", said, [b(part, method)], ((x, y), (135, 50), corner, corner), usable=y == -10)
+    for name, said, part, method, x, y, corner in (
+        ("LaserOn", "Laser on", "LaserOnOff", "LaserON", 10, -10, TL),
+        ("LaserOff", "Laser off", "LaserOnOff", "LaserOFF", -10, -10, TR),
+        ("ConvexLens", "Convex lens", "LensSwitch", "ClickeConvexLens", 10, -70, TL),
+        ("ConcaveLens", "Concave lens", "LensSwitch", "ClickConcaveLens", -10, -70, TR)))
 infinity_b = control("InfinityButton", "Object at infinity", [u("ObjectAtInfinity")],
                      ((0, -130), (280, 50), T, T))
 # What comes before the object can be sent away, said when the button is pointed at too early.

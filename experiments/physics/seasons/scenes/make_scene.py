@@ -373,9 +373,8 @@ winter_blur = ui.fill(O("WinterBlur", [{"type": "Image", "color": [0.85, 0.92, 1
 
 # The tour: its buttons and banner, the objective, and a hint beside each control it waits for.
 tour_btn, exit_tour, banner = tour.buttons()
-ui.rect(tour_btn, (-20, -20), (260, 60), ui.TR, ui.TR)
-ui.rect(exit_tour, (-20, -20), (260, 60), ui.TR, ui.TR)
-ui.rect(banner, (-300, -20), (260, 60), ui.TR, ui.TR)
+for o, x in ((tour_btn, -20), (exit_tour, -20), (banner, -300)):
+    ui.rect(o, (x, -20), (260, 60), ui.TR, ui.TR)
 banner["components"][0]["color"] = list(ui.WHITE)
 # The objective waits above the screen and slides down into it as the tour starts.
 objective, objective_next = tour.objective(

@@ -152,10 +152,8 @@ plank = apparatus.block("Plank", (0, BAR_TOP - PIVOT_Y - 0.15, 0), (1.6, 0.3, 21
 ends = []
 for side, sz in (("Left", 1), ("Right", -1)):
     ends += [apparatus.prop(side + "Seat", "cube", (0, BAR_TOP - PIVOT_Y + 0.06, sz * 9.6), (1.5, 0.12, 1.4), RED),
-             apparatus.rod(side + "HandleUp", (-0.5, BAR_TOP - PIVOT_Y, sz * 8.9), (-0.5, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
-                           0.07, METAL),
-             apparatus.rod(side + "HandleUp2", (0.5, BAR_TOP - PIVOT_Y, sz * 8.9), (0.5, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
-                           0.07, METAL),
+             *[apparatus.rod(side + post, (x, BAR_TOP - PIVOT_Y, sz * 8.9), (x, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
+                             0.07, METAL) for post, x in (("HandleUp", -0.5), ("HandleUp2", 0.5))],
              apparatus.rod(side + "HandleBar", (-0.55, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
                            (0.55, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9), 0.07, METAL)]
 hub = apparatus.prop("Hub", "cylinder", (0, 0, 0), (0.5, 0.9, 0.5), DARK, rot=(0, 0, 90))
