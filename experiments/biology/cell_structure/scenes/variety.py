@@ -42,22 +42,7 @@ SHAPE_VIEW = (-230, 0, -80)  # the shape examples' views, one at a time (their t
 BLOOD_VIEW = MUSCLE_VIEW = NERVE_VIEW = SHAPE_VIEW
 SIZE_VIEW = (-260, 0, -80)
 VIEW_BACK = 5.5  # the camera stands this far in front of a view
-
-
-class Context:
-    """What the variety topic reads of the cell scene's `Shared`, with the names of its classes, the
-    table's top height and the scene's microscope place."""
-
-    def __init__(self, shared, top=0.0, microscope_at=(0.3, 0, 0.1)):
-        s = shared
-        self.ns, self.bridge, self.views, self.camera = s.ns, s.bridge, s.views_holder, s.camera
-        self.bridge_type, self.views_type, self.chapter_type = ("CellStructureUIStateBridge", "CameraSwitch",
-                                                               "CellStructureChapter")
-        self.lab_center, self.title_panel, self.screen_title = s.lab_center, s.title_panel, s.screen_title
-        self.parking, self.microscope_button, self.chapter = s.parking, s.microscope_button, s.chapter
-        self.zoom_view = s.zoom_view
-        self.panel_at = s.panel_at
-        self.top, self.microscope_at = top, microscope_at
+TOP, MICROSCOPE_AT = 0.0, (0.3, 0, 0.1)  # the table's top height and the scene's microscope place
 
 
 # The tour's hints of the variety topics, by the tour script's fields, with the Next each carries.
@@ -77,7 +62,7 @@ def build(shared):
     """Gives (topics, objects): the variety topic (with its component type), which joins the head
     chapter's entries, and every object it puts in the scene, that topic's included. Its screen objects join the
     scene's panels, its bench labels the bridge's table labels."""
-    v = Variety(Context(shared))
+    v = Variety(shared)
     ns = shared.ns
 
     def example(name, shown, view):
@@ -130,10 +115,9 @@ class Variety:
     def topic_fields(self, name, caption, bench, info):
         c = self.ctx
         return dict(topicName=caption, stateObjects=R(bench), mainCameraTrans=R(c.camera),
-                    bridge=R(c.bridge, c.ns + c.bridge_type), uiConnect=R(c.bridge, c.ns + c.bridge_type),
-                    cameraSwitch=R(c.views, c.ns + c.views_type), labCenterTarget=R(c.lab_center),
-                    titlePnl=R(c.title_panel), screenTitle=R(c.screen_title, "Text"), topicInfo=info,
-                    **c.parking.topic(name))
+                    bridge=c.bridge_ref, uiConnect=c.bridge_ref, cameraSwitch=R(c.views_holder, c.ns + "CameraSwitch"),
+                    labCenterTarget=R(c.lab_center), titlePnl=R(c.title_panel), screenTitle=R(c.screen_title, "Text"),
+                    topicInfo=info, **c.parking.topic(name))
 
     def clickable(self, kind, name, obj_name, topic_field, state=None, condition="isClick", pos=(0, 0, 0), kids=(),
                   size=(0.1, 0.1, 0.1), center=(0, 0, 0), active=True, transitions=(), extra_states=(), params=(),
@@ -182,7 +166,7 @@ class Variety:
 
     def stage(self):
         """Where a slide lies on the scene's microscope's stage."""
-        at = self.ctx.microscope_at
+        at = MICROSCOPE_AT
         return (at[0], at[1] + 0.221, at[2] - 0.02)
 
     def tour(self, name, steps):
@@ -223,7 +207,7 @@ class Variety:
 
     def _number(self):
         ns, c, kind = self.ns, self.ctx, "ClickableObjectVICNumber"
-        top = c.top
+        top = TOP
         clicks = []
         # The unicellular bench: two beakers, a slide for the drop.
         beakers = []
@@ -394,7 +378,7 @@ class Variety:
 
     def _shape(self):
         ns, c, kind = self.ns, self.ctx, "ClickableObjectVICShape"
-        top = c.top
+        top = TOP
         # The red blood cell bench: a hand palm up, the lancet beside it, a slide for the drop.
         # The hand lies on the bench palm up, its wrist at `hand_at` and its fingers toward the student;
         # the drop of blood comes out on the middle finger's tip, its name on the bench beside the
@@ -548,13 +532,13 @@ class Variety:
 
     def _size(self):
         ns, c, kind = self.ns, self.ctx, "ClickableObjectSize"
-        top = c.top
+        top = TOP
         # The topic's own animator: the microscope's click plays it, and its end moves the steps on.
         topic = O("SizeTopic", [Toggle("SizeSteps", "isLooking", "Look", on_len=1.0,
                                        events=[(1.0, "OnAnimationCompleted")])])
         # The eggs beside the scene's microscope, so that each example's view shows the others beside
         # it; the microscope takes the size topic's clicks through a collider fitted round it.
-        scope_at = c.microscope_at
+        scope_at = MICROSCOPE_AT
         hen_at, ostrich_at = _v(scope_at, (-0.28, 0, -0.15)), _v(scope_at, (-0.5, 0, -0.1))
         scope_click = self.clickable(kind, "SizeMicroscopeClick", "Microscope", "sizeTopic", None, pos=scope_at,
                                      size=(0.24, 0.5, 0.32), center=(0, 0.24, 0.04))
@@ -618,7 +602,7 @@ class Variety:
 
     def _variety(self):
         c, ns = self.ctx, self.ns
-        top = c.top
+        top = TOP
         # A board standing on the table, its words facing the student.
         x = -0.12  # beside the scene's microscope
         poster = O("VarietyPoster", [], [
@@ -632,8 +616,8 @@ class Variety:
             active=False)
         self.objects.append(poster)
         topic = O("VarietyInCellsTopic", [self.comp("VarietyInCellsTopic", topicName="Variety In Cell",
-                                                    stateObjects=R(poster), bridge=R(c.bridge, ns + c.bridge_type),
-                                                    prevTopic=R(c.chapter, ns + c.chapter_type),
+                                                    stateObjects=R(poster), bridge=c.bridge_ref,
+                                                    prevTopic=R(c.chapter, ns + "CellStructureChapter"),
                                                     titlePnl=R(c.title_panel), screenTitle=R(c.screen_title, "Text"),
                                                     topicInfo="Cells are not all alike.", **c.parking.topic("Variety"))])
         topic["components"][0]["subTopics"] = [R(self.number, ns + "NumberTopic"), R(self.shape, ns + "ShapeTopic"),

@@ -451,10 +451,9 @@ def main():
     VIEW_TARGET = O("CellTissueTarget", pos=VIEW)
     CELL_VIEW = O("CellTissueView", pos=(VIEW[0], VIEW[1], VIEW[2] - 6.5))
     ZOOM_VIEW = O("MicroscopeZoomView", pos=(0.3, 0.62, -0.2), rot=(55, 0, 0))
-    BLACK = apparatus.prop("BlackSphere", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.5), (7, 0.02, 7), BACK_DARK,
-                           (90, 0, 0), active=False)
-    WHITE = apparatus.prop("WhiteSphere", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.5), (7, 0.02, 7), BACK_LIGHT,
-                           (90, 0, 0), active=False)
+    BLACK, WHITE = (apparatus.prop(shade + "Sphere", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.5), (7, 0.02, 7),
+                                   colour, (90, 0, 0), active=False)
+                    for shade, colour in (("Black", BACK_DARK), ("White", BACK_LIGHT)))
     CAMERA = camera_views.main(pos=(0, 0.62, -0.85), rot=(30, 0, 0), fov=60, outline=True)
     BRIDGE = O("UIStateBridge", [])
     VIEWS_HOLDER = O("CameraSwitch", [])
