@@ -509,11 +509,12 @@ def _bee_meshes():
     return body.merged(legs), stripes, wings
 
 
-def bee(name, pos, rot=(0, 0, 0), scale=BEE_SCALE):
-    """A honey bee standing at `pos`, drawn `scale` times the mesh's size."""
+def bee(name, pos, rot=(0, 0, 0), scale=BEE_SCALE, stripe=BEE_STRIPE):
+    """A honey bee standing at `pos`, drawn `scale` times the mesh's size, its stripes of `stripe` (a
+    species' own)."""
     body, stripes, wings = _once("bee", _bee_meshes)
     o = group(name, pos, [_mesh(name + "Body", body, BEE_BODY, "bee-body"),
-                          _mesh(name + "Stripes", stripes, BEE_STRIPE, "bee-stripes"),
+                          _mesh(name + "Stripes", stripes, stripe, "bee-stripes"),
                           _mesh(name + "Wings", wings, WING, "bee-wings")], rot=rot)
     o["transform"]["scale"] = [scale] * 3
     return o

@@ -36,13 +36,14 @@ OBJECTIVE = ("Guided tour: learn to look round the apiary. Use the view buttons,
 game = L.Game(NS, TITLE, WELCOME, STAGES, CARDS, WALK, CLOSING, health=False, closing_strip=True)
 
 
-def colony(name, pos, bees, frames=True):
-    """A nucleus box with its bees walking on the lid and the landing board."""
+def colony(name, pos, bees, stripe):
+    """A nucleus box with its bees (in their species' stripes) walking on the lid and the landing board."""
     kids = []
     for k, (x, z, a) in enumerate(bees):
         on_lid = k % 2 == 0
         y = 0.24 + 0.26 + 0.06 if on_lid else 0.275
-        kids.append(L.bee("%sBee%d" % (name, k), (x, y, z if on_lid else -0.3 + 0.03 * (k % 3)), rot=(0, a, 0)))
+        kids.append(L.bee("%sBee%d" % (name, k), (x, y, z if on_lid else -0.3 + 0.03 * (k % 3)), rot=(0, a, 0),
+                          stripe=stripe))
     return L.hive(name, pos, boxes=1, color=L.HIVE_BLUE, kids=kids, active=False)
 
 
@@ -63,16 +64,12 @@ def garden(name, pos, colours, rows=3, cols=4):
 
 
 # Each colony's bees in its own colours.
-cards = [colony("MelliferaColony", (-1.3, 0, -0.6), [(-0.1, 0.0, 20), (0.05, 0, 0), (0.12, 0.1, 130), (0, 0, 0)]),
-         colony("FloreaColony", (0.0, 0, -0.6), [(-0.12, 0.05, 70), (0.1, 0, 0), (0.1, -0.08, 200)]),
-         colony("CeranaColony", (1.3, 0, -0.6), [(0.0, -0.05, 160), (-0.05, 0, 0), (-0.14, 0.1, 300), (0.1, 0, 0)])]
-for c, (stripe, body) in zip(cards, [([0.92, 0.62, 0.12, 1], None), ([0.95, 0.45, 0.1, 1], None),
-                                     ([0.55, 0.5, 0.35, 1], [0.2, 0.2, 0.2, 1])]):
-    for k in c["children"]:
-        for part in k.get("children", []):
-            if part["name"].endswith("Stripes"):
-                next(x for x in part["components"] if x["type"] == "MeshRenderer")["material"]["colors"]["_Color"] = stripe
-cards += [
+cards = [colony("MelliferaColony", (-1.3, 0, -0.6), [(-0.1, 0.0, 20), (0.05, 0, 0), (0.12, 0.1, 130), (0, 0, 0)],
+                [0.92, 0.62, 0.12, 1]),
+         colony("FloreaColony", (0.0, 0, -0.6), [(-0.12, 0.05, 70), (0.1, 0, 0), (0.1, -0.08, 200)],
+                [0.95, 0.45, 0.1, 1]),
+         colony("CeranaColony", (1.3, 0, -0.6), [(0.0, -0.05, 160), (-0.05, 0, 0), (-0.14, 0.1, 300), (0.1, 0, 0)],
+                [0.55, 0.5, 0.35, 1]),
     group("LangstrothHives", (0, 0, 0), [L.hive("Langstroth", (-1.5, 0, 1.4), boxes=3),
                                          L.hive("Langstroth2", (-0.7, 0, 1.4)),
                                          L.frame("LangstrothFrame", (-1.1, 0, 0.75), rot=(0, 10, 0))], active=False),
