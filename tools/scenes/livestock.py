@@ -676,14 +676,14 @@ def stool(name, pos):
     return group(name, pos, kids)
 
 
-def table(name, pos, size=(1.2, 0.8, 0.6), color=WOOD, kids=()):
-    """A small table on four legs; `kids` stand on its top (y = its height)."""
+def table(name, pos, size=(1.2, 0.8, 0.6), color=WOOD, kids=(), active=True):
+    """A small table on four legs; `kids` stand on its top (y = its height); hidden unless `active`."""
     w, h, d = size
     out = [block(name + "Top", (0, h - 0.025, 0), (w, 0.05, d), list(color))]
     for i, x in enumerate((-w / 2 + 0.05, w / 2 - 0.05)):
         for j, z in enumerate((-d / 2 + 0.05, d / 2 - 0.05)):
             out.append(block("%sLeg%d%d" % (name, i, j), (x, (h - 0.05) / 2, z), (0.05, h - 0.05, 0.05), list(color)))
-    return group(name, pos, out + list(kids))
+    return group(name, pos, out + list(kids), active=active)
 
 
 def vaccine_kit(name, h):

@@ -78,13 +78,12 @@ cards = [colony("MelliferaColony", (-1.3, 0, -0.6), [(-0.1, 0.0, 20), (0.05, 0, 
     garden("TwoFlowerGarden", (-2.8, 0, 0.4), [[1, 0.85, 0.1, 1], [0.97, 0.97, 0.97, 1]]),
     garden("ManyFlowerGarden", (2.9, 0, 0.4), [[0.9, 0.2, 0.3, 1], [1, 0.85, 0.1, 1], [0.6, 0.3, 0.85, 1],
                                                [0.97, 0.97, 0.97, 1], [1, 0.5, 0.15, 1]]),
-    L.table("HoneyTable", (-2.3, 0, -2.2), size=(1.0, 0.75, 0.5),
+    L.table("HoneyTable", (-2.3, 0, -2.2), size=(1.0, 0.75, 0.5), active=False,
             kids=[L.honey_jar("Jar%d" % k, (-0.35 + 0.175 * k, 0.75, 0)) for k in range(5)]),
-    L.table("WaxTable", (2.2, 0, -2.2), size=(1.0, 0.75, 0.5),
+    L.table("WaxTable", (2.2, 0, -2.2), size=(1.0, 0.75, 0.5), active=False,
             kids=[L.wax_block("Wax", (-0.25, 0.75, 0)), L.wax_block("Wax2", (0.0, 0.75, 0.05), rot=(0, 15, 0)),
                   L.candle("Candle", (0.3, 0.75, 0))]),
 ]
-cards[8]["active"] = cards[9]["active"] = False
 
 SUIT = [0.94, 0.94, 0.9, 1]
 GLOVES = [0.86, 0.74, 0.48, 1]

@@ -117,13 +117,12 @@ lens = stand("Lens", 0.0, [apparatus.prop("LensRing", "cylinder", ON_AXIS, (0.17
 # The image (and the blurred patch) show through the screen, on its back as on its front: the right
 # view looks at the screen from beyond it.
 image_pivot = apparatus.group("ImagePivot", ON_AXIS, [
-    apparatus.prop("ImageArrow", "cube", (0, 0.04, 0), (0.012, 0.08, 0.012), LIT)], active=False)
+    apparatus.prop("ImageArrow", "cube", (0, 0.04, 0), (0.012, 0.08, 0.012), LIT, glow=[0.6, 0.42, 0.05, 1])],
+    active=False)
 blurred = apparatus.prop("BlurredImage", "sphere", ON_AXIS, (0.012, 0.09, 0.09), [1, 0.85, 0.5, 0.6], active=False)
-# The board is thin and its back is away from the light: it and the image glow a little of their own,
-# so the image reads on a light board from beyond the screen too, not on a dark grey one.
-board = apparatus.prop("Board", "cube", ON_AXIS, (0.006, 0.22, 0.24), WHITE)
-board["components"][0]["material"]["colors"]["_EmissionColor"] = [0.55, 0.55, 0.53, 1]
-image_pivot["children"][0]["components"][0]["material"]["colors"]["_EmissionColor"] = [0.6, 0.42, 0.05, 1]
+# The board is thin and its back is away from the light: it (and the image on it) glow a little of
+# their own, so the image reads on a light board from beyond the screen too, not on a dark grey one.
+board = apparatus.prop("Board", "cube", ON_AXIS, (0.006, 0.22, 0.24), WHITE, glow=[0.55, 0.55, 0.53, 1])
 screen = stand("Screen", 0.6, [board, image_pivot, blurred], held=("Board",),
                comps=[{"type": NS + "DragScreen", "minX": 0.05, "maxX": 1.0, "catchWithin": 3}])
 
@@ -159,10 +158,9 @@ def light_words(name, said, where, active=True):
 
 # The top row starts right of the app's Back (tools/scenes/layout.py BACK_CORNER).
 objective_buttons = [ui.button_at("Objective%d" % k, str(k), ((59 + 71 * k, 0), (64, 56), L, L),
-                                  [u("Objective" + w)], size=26)
+                                  [u("Objective" + w)], size=26, locked=[0.75, 0.75, 0.78, 1])
                      for k, w in enumerate(["One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"], 1)]
 for ob in objective_buttons:
-    ob["components"][1]["colors"] = {"disabledColor": [0.75, 0.75, 0.78, 1]}
     ob["components"][1]["interactable"] = False
 label = ui.text_at("ObjectivesLabel", "Objectives", ((0, 0), (126, 60), L, L), 22)
 objectives = ui.group("ObjectivePanel", [label] + objective_buttons,

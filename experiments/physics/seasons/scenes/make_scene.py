@@ -37,8 +37,7 @@ LINE = [0.8, 0.85, 1, 1]
 HINT = ui.YELLOW
 
 # ---- space: the Sun, the planets, the Earth's path and the Earth on its tilted axis ----
-sun = apparatus.prop("Sun", "sphere", (0, 0, 0), (0.7, 0.7, 0.7), SUN)
-sun["components"][0]["material"]["colors"]["_EmissionColor"] = list(SUN)
+sun = apparatus.prop("Sun", "sphere", (0, 0, 0), (0.7, 0.7, 0.7), SUN, glow=SUN)
 # The opening view (the top camera at size 8) holds the whole row of planets, nearer than to scale,
 # with the Earth's path large enough to follow. Each name stands on its planet's outer side, off the
 # Earth's path and clear of the Earth's own name, which keeps outside the path as it goes round;

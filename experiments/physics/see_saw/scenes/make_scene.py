@@ -93,10 +93,8 @@ def weight(name, caption, mass, color):
 templates = [weight("Weight%dKg" % m, cap, m, c) for cap, m, c in WEIGHTS]
 
 mode_edit, mode_play = (ui.button_at(name, caption, ((x, -20), (280, 56), ui.T, ui.T), size=22, color=ui.WHITE,
-                                     locked=ui.GREY) for name, caption, x in (
+                                     locked=ui.GREY, ink=ui.INK) for name, caption, x in (
     ("ModificationButton", "Modification mode", -150), ("ObserveButton", "Observe mode", 150)))
-for b in (mode_edit, mode_play):
-    find(b, b["name"] + "Text")["components"][0]["color"] = list(ui.INK)
 check = ui.button_at("ValuesButton", "Show the moments", ((0, -90), (300, 50), ui.T, ui.T), size=22, active=False,
                      locked=ui.LOCKED_GREY)
 left_values = ui.notice("LeftSideValues", "Sum of Left Side Moments =  0 N.m", ((24, -170), (560, 60), ui.TL, ui.TL))
