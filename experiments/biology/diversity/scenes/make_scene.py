@@ -247,10 +247,9 @@ def main():
     # square of its own that looked like a button, it did nothing when pressed.
     key_badge = ui.notice("KeyBadge", "i", ((165, 0), (50, 50), ui.C, ui.C), size=28, color=ui.NAVY,
                           ink=ui.WHITE, active=False)
-    for shown in [key_badge] + key_badge["children"]:
-        for c in shown["components"]:
-            if c["type"] in ("Image", "Text"):
-                c["raycastTarget"] = False
+    for c in key_badge["components"] + key_badge["children"][0]["components"]:
+        if c["type"] in ("Image", "Text"):
+            c["raycastTarget"] = False
     key_btn["children"].append(key_badge)
     animal_bar = ui.group("AnimalBar", [reset_btn, back_btn, exit_btn, labels_tab, key_btn], active=False)
     component(labels_mgr, "LabelsManager")["showHideText"] = R(labels_btn["children"][0], "Text")
@@ -261,7 +260,7 @@ def main():
     characteristics_cards = {}
     phylum_buttons, phylum_objs, panels, stages, specimen_caps, specimen_btns = [], {}, {}, {}, {}, {}
     animal_groups = ui.group("AnimalGroups", [])
-    habitat = {}
+    habitat, shapes = {}, {}  # the sea-bed habitats, and each specimen's meshes its model and its habitat share
     for k, (comp, caption, text, traits, specimens) in enumerate(PHYLA):
         b = Btn(comp, caption, ((30, -220 - k * 62), (300, 54), ui.TL, ui.TL), color=ui.NAVY, size=24)
         phylum_buttons.append(b)
@@ -300,7 +299,7 @@ def main():
             fields[pre + "World"] = R(stage)
             for i, (obj, cap, method, maker, colour, parts) in enumerate(specimens):
                 mesh = getattr(S, maker)()
-                meshes = mesh if isinstance(mesh, tuple) else (mesh,)
+                meshes = shapes[obj] = mesh if isinstance(mesh, tuple) else (mesh,)
                 # A ribbon as thin as the real one's is seen from the front edge-on, a thread on its
                 # stand: it is drawn broader and thicker, its length kept.
                 meshes = tuple(m.moved(scale=MODEL_STRETCH[maker]) for m in meshes) if maker in MODEL_STRETCH else meshes
@@ -331,10 +330,8 @@ def main():
             board_fields = {}
             for i, (obj, cap, method, maker, colour, parts) in enumerate(specimens):
                 x = -0.4 + 0.4 * i
-                mesh = getattr(S, maker)()
-                meshes = mesh if isinstance(mesh, tuple) else (mesh,)
                 hab_kids += [made("%sInHabitat%d" % (obj, j), m, "%s-%d" % (maker, j), (x, 0.43, 0.2), colour)
-                             for j, m in enumerate(meshes)]
+                             for j, m in enumerate(shapes[obj])]
                 sign = board("%sBoard" % obj, cap, (x + 0.12, 0.43, 0.05))
                 hab_kids += sign
                 facing.append(sign[1])
@@ -369,8 +366,7 @@ def main():
                    "characteristics": R(key_badge), "exitButton": R(exit_btn),
                    "backgroundCharacteristicsImage": R(backdrop)}
     for name, _, _, _ in CLASSES:
-        vert_fields[name + "UI"] = R(class_panels[name])
-        vert_fields[name + "Characteristics"] = R(class_cards[name])
+        vert_fields.update({name + "UI": R(class_panels[name]), name + "Characteristics": R(class_cards[name])})
     vert = O("VertebrataViews", [ns.comp("Vertibreta", **vert_fields)])
 
     # Exit, Back, the key characteristics, the zoom reset.
