@@ -395,12 +395,11 @@ class Variety:
         prick = St("Prick", 1.6, [(0.7, "OnInject")] + done(1.6),
                    [move("", (0, rest), (0.7, _v(fingertip, (0, 0.02, 0))), (1.0, _v(fingertip, (0, 0.04, 0))),
                          (1.6, rest))])
+        lancet_label = ink("ShapeLancetLabel", "Lancet", (0, 0.04, 0), 0.0058)
         lancet = self.clickable(kind, "ShapeLancet", "Lancet", "shapeTopic", prick, pos=rest, kids=[
             apparatus.rod("ShapeLancetGrip", (0, 0.006, 0.03), (0, 0.006, -0.02), 0.007, [0.2, 0.45, 0.85, 1]),
-            apparatus.rod("ShapeLancetTip", (0, 0.006, -0.02), (0, 0.006, -0.035), 0.0015, STEEL)],
+            apparatus.rod("ShapeLancetTip", (0, 0.006, -0.02), (0, 0.006, -0.035), 0.0015, STEEL), lancet_label],
             size=(0.03, 0.02, 0.08), center=(0, 0.006, 0))
-        lancet_label = ink("ShapeLancetLabel", "Lancet", (0, 0.04, 0), 0.0058)
-        lancet["children"].append(lancet_label)
         drop = O("ShapeBloodDrop", [], [apparatus.prop("ShapeBloodDropBead", "sphere", (0, 0, 0), (0.022, 0.016, 0.022),
                                                         BLOOD),
                                          ink("ShapeBloodDropLabel", "A drop of blood", (0.075, 0.02, 0), 0.004)],
@@ -560,15 +559,13 @@ class Variety:
             ink("SizeTagHen", "Hen egg: one cell, about 5 cm", _v(hen_at, (0, 0.11, 0)), 0.0058),
             ink("SizeTagOstrich", "Ostrich egg: one cell, about 15 cm", _v(ostrich_at, (0, 0.2, 0)), 0.0058)],
             active=False)
-        bench = O("SizeBench", [], [scope_click, hen, ostrich, tags], active=False)
         slide = apparatus.slide("SizeBacteriaSlide", _v(scope_at, (0, 0.221, -0.02)))
-        bench["children"].append(slide)
         bacteria = O("SizeBacteria", [], [apparatus.prop("SizeBacterium%d" % i, "capsule",
                                                          (1.6 * math.cos(i * 2.4) * math.sqrt(i / 12),
                                                           1.6 * math.sin(i * 2.4) * math.sqrt(i / 12), 0),
                                                          (0.18, 0.4, 0.18), BACTERIUM, (0, 0, 37 * i)) for i in range(12)] +
                      [self.view_backdrop("SizeBacteriaBack", (0, 0, 0), DARK, True)], pos=SIZE_VIEW)
-        bench["children"].append(bacteria)
+        bench = O("SizeBench", [], [scope_click, hen, ostrich, tags, slide, bacteria], active=False)
         view, target = self.view_poses("SizeCellTissue", SIZE_VIEW)
         # (The camera's near plane is a few tenths of a metre away: no pose stands closer to its model.)
         poses = {"microscopeZoomView": (_v(scope_at, (-0.18, 0.5, -0.83)), (30, 0, 0)),

@@ -239,9 +239,8 @@ def main():
     back_btn = Btn("BackButton", "Back to phyla", ((-460, 30), (220, 64), ui.B, ui.B), size=24)
     exit_btn = Btn("ExitButton", "Exit", ((-230, 30), (200, 64), ui.B, ui.B), size=26, active=False)
     labels_btn = Btn("LabelsButton", "Hide Labels", ((0, 30), (220, 64), ui.B, ui.B), size=26)
-    labels_tab = ui.group("LabelsTab", [labels_btn], active=False)
     labels_logo = ui.notice("LabelsLogo", "Labels", ((0, 100), (220, 34), ui.B, ui.B))
-    labels_tab["children"].append(labels_logo)
+    labels_tab = ui.group("LabelsTab", [labels_btn, labels_logo], active=False)
     key_btn = Btn("KeyButton", "Key characteristics", ((335, 30), (400, 64), ui.B, ui.B), size=26, active=False)
     # The "i" badge is drawn on the key button's face and lets its clicks through to it: beside it, a
     # square of its own that looked like a button, it did nothing when pressed.
@@ -412,9 +411,8 @@ def main():
     calls(reset_btn, ns.call(restart, "reset", "resetScene"))
 
     # The topic frame: the kingdoms unfold their rows, the four browsable groups report to the topics.
-    topics = O("Topics")
     sub = {t: O(t + "SubTopics") for t in SUBTOPICS}
-    topics["children"] += list(sub.values())
+    topics = O("Topics", [], list(sub.values()))
 
     # ---- the plant half ----
     plant_groups = ui.group("PlantGroups", [], active=False)
@@ -502,10 +500,9 @@ def main():
         facing += [t["children"][0]["children"][0] for t in tags]
         model_objs[member] = apparatus.group(cap + "Model", (0, 0, 0), [base] + model_kids + tags, active=False)
         plant_models[member] = model_objs[member]
-        labels_row = ui.group(cap + "ModelButtons", [], active=False)
         key = Btn(cap + "Key", "Key characteristics", ((300, 30), (330, 64), ui.B, ui.B), size=26)
         lab_toggle = Btn(cap + "Labels", "Hide Labels", ((0, 30), (220, 64), ui.B, ui.B), size=26)
-        labels_row["children"] += [key, lab_toggle]
+        labels_row = ui.group(cap + "ModelButtons", [key, lab_toggle], active=False)
         model_rows[member] = labels_row
         quits[member] = Btn(cap + "Quit", "Quit model", ((-230, 30), (200, 64), ui.B, ui.B), size=26, active=False)
         # It names where it leads (the app's Back is the other one); a row up, the bottom row's left is Restart's.

@@ -46,9 +46,9 @@ SAMPLE_NAMES = {"DirtyWater": "Dirty water"}
 
 # ----- what the student clicks ----------------------------------------------------------------------
 
-def sample(kind, name, look, pos, said):
-    """A sample on the bench, drawn as what it is (a bowl of mud, an apple, a beaker of dirty water),
-    under its name `said`."""
+def sample(kind, name, obj_name, look, pos, said):
+    """A sample on the bench (the step's `obj_name`), drawn as what it is (a bowl of mud, an apple, a
+    beaker of dirty water), under its name `said`."""
     shape, color = look
     over = (SLIDE_REST[0], 0.12, SLIDE_REST[2])
     if shape == "beaker":
@@ -76,7 +76,7 @@ def sample(kind, name, look, pos, said):
     # Its click lifts it over the slide, holds it there and puts it back; a Reset on the way puts it
     # back at once (its Idle holds its place on the bench).
     pick = St("Pick", 1.2, done(1.2), [move("", (0, pos), (0.4, over), (0.8, over), (1.2, pos))])
-    return part_of(ns, kind, name, name, pick, size=size, center=center, kids=kids, pos=pos, back=True)
+    return part_of(ns, kind, name, obj_name, pick, size=size, center=center, kids=kids, pos=pos, back=True)
 
 
 
@@ -96,12 +96,10 @@ def slide_on_bench(kind, name, obj_name, rest=SLIDE_REST, slide_anim=True, tag=N
              When("Covered", "Idle", "isClose", False), When("OnStage", "Idle", "toStage", False)]
     if not slide_anim:  # a slide with its specimen made: straight onto the stage
         trans = [When("Idle", "OnStage", "toStage"), When("OnStage", "Idle", "toStage", False)]
-    o = part_of(ns, kind, name, obj_name, None, condition="toStage", params=["isClose"],
+    o = part_of(ns, kind, name, obj_name, None, condition="toStage", params=["isClose"], animating=True,
                   extra_states=[covered, on_stage], transitions=trans, size=(0.08, 0.02, 0.03), center=(0, 0.004, 0),
-                  pos=rest)
+                  pos=rest, kids=apparatus.slide(name + "Piece", (0, 0, 0))["children"])
     o["components"][3]["runtimeAnimatorController"]["layers"][0]["states"][0] = idle
-    o["components"][0]["isAnimating"] = True
-    o["children"] = apparatus.slide(name + "Piece", (0, 0, 0))["children"]
     for k in o["children"]:
         if k["name"].endswith("Cover"):
             k["name"] = cover
@@ -110,9 +108,8 @@ def slide_on_bench(kind, name, obj_name, rest=SLIDE_REST, slide_anim=True, tag=N
 
 def microscope(kind, name):
     focus = St("Focus", 1.0, done(1.0), [turn(name + "Body" + "Knob", (0, (0, 0, 90)), (1.0, (360, 0, 90)), smooth=False)])
-    o = part_of(ns, kind, name, "Microscope", focus, size=(0.24, 0.5, 0.32), center=(0, 0.24, 0.04), pos=MICROSCOPE)
-    o["children"] = apparatus.microscope(name + "Body", (0, 0, 0))["children"]
-    return o
+    return part_of(ns, kind, name, "Microscope", focus, size=(0.24, 0.5, 0.32), center=(0, 0.24, 0.04), pos=MICROSCOPE,
+                   kids=apparatus.microscope(name + "Body", (0, 0, 0))["children"])
 
 
 def stopwatch(kind, name, pos):
@@ -298,8 +295,7 @@ def bench_topic(t):
     bench_kids, clicks, view_objs, fields = [], [], [], {}
     samples = t.get("samples", [])
     for i, s in enumerate(samples):
-        o = sample(kind, "%s%s" % (name, s), SAMPLE_LOOKS[s], (SAMPLE_X[i], 0, -0.12), SAMPLE_NAMES.get(s, s))
-        o["components"][0]["objectName"] = s
+        o = sample(kind, "%s%s" % (name, s), s, SAMPLE_LOOKS[s], (SAMPLE_X[i], 0, -0.12), SAMPLE_NAMES.get(s, s))
         bench_kids.append(o)
         clicks.append(o)
     if t.get("stopwatch"):

@@ -62,11 +62,10 @@ def slot(name, z, number):
     its place mark, and the box that holds a placed weight over the plank until the observe mode lets
     it drop."""
     s = O(name + "Slot", [apparatus.box_collider((1.5, 0.2, 1.8), ABOVE)], pos=(-0.96, BAR_TOP - PIVOT_Y, z + 0.39))
-    trigger = O(name, pos=(0, BAR_TOP - PIVOT_Y, z))
     # The number on a white plate fixed to the plank's front edge.
     plate = apparatus.prop("Plate%d" % number, "cube", (-0.81, -0.3, 0), (0.02, 0.6, 0.6), [1, 0.9, 0.4, 1])
+    trigger = O(name, [], [plate], pos=(0, BAR_TOP - PIVOT_Y, z))
     mark = labels.ink("Number%d" % number, str(number), (-0.83, BAR_TOP - PIVOT_Y - 0.3, z), 0.09, rot=(0, 90, 0))
-    trigger["children"].append(plate)
     return s, trigger, mark
 
 
