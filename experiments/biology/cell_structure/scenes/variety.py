@@ -43,6 +43,7 @@ BLOOD_VIEW = MUSCLE_VIEW = NERVE_VIEW = SHAPE_VIEW
 SIZE_VIEW = (-260, 0, -80)
 VIEW_BACK = 5.5  # the camera stands this far in front of a view
 TOP, MICROSCOPE_AT = 0.0, (0.3, 0, 0.1)  # the table's top height and the scene's microscope place
+STAGE = (MICROSCOPE_AT[0], MICROSCOPE_AT[1] + 0.221, MICROSCOPE_AT[2] - 0.02)  # where a slide lies on its stage
 
 
 # The tour's hints of the variety topics, by the tour script's fields, with the Next each carries.
@@ -138,19 +139,20 @@ class Variety:
             c = x["components"][0]
             c[c.pop("_topic_field")] = R(topic, self.ns + kind)
 
-    def slide(self, kind, name, obj_name, field, rest, stage, words, smear=None, hidden_smear=False):
-        """A glass slide on the table that the student carries onto the microscope's stage."""
+    def slide(self, kind, name, obj_name, field, rest, words, smear=None, hidden_smear=False, extra=()):
+        """A glass slide on the table that the student carries onto the microscope's stage, `extra`
+        lying on it."""
         # Its name goes as it reaches the stage, where it would stand over the microscope.
         carry = St("OnStage", 1.2, done(1.2), [move("", (0, rest), (0.6, (rest[0], rest[1] + 0.2, rest[2])),
-                                                    (1.2, stage)), show(name + "Name", (0, True), (1.0, False))])
+                                                    (1.2, STAGE)), show(name + "Name", (0, True), (1.0, False))])
         kids = apparatus.slide(name + "Piece", (0, 0, 0), cover=False)["children"]
         if smear:
             kids.append(apparatus.prop(name + "Smear", "cylinder", (0, 0.0035, 0), (0.02, 0.001, 0.016), smear,
                                        active=not hidden_smear))
         lbl = ink(name + "Name", words, (0, 0.03, 0), 0.0058)
         self.labels.append(lbl)
-        o = self.clickable(kind, name, obj_name, field, carry, pos=rest, kids=kids + [lbl], size=(0.08, 0.02, 0.03),
-                           center=(0, 0.004, 0))
+        o = self.clickable(kind, name, obj_name, field, carry, pos=rest, kids=kids + [lbl] + list(extra),
+                           size=(0.08, 0.02, 0.03), center=(0, 0.004, 0))
         o["components"][3]["runtimeAnimatorController"]["layers"][0]["states"][0] = St(
             "Idle", 0.1, curves=[show(name + "Name", (0, True))])
         return o
@@ -163,11 +165,6 @@ class Variety:
         target = O(name + "Target", pos=at)
         self.objects += [pose, target]
         return pose, target
-
-    def stage(self):
-        """Where a slide lies on the scene's microscope's stage."""
-        at = MICROSCOPE_AT
-        return (at[0], at[1] + 0.221, at[2] - 0.02)
 
     def tour(self, name, steps):
         """The guided panels of a topic, in the order its actions come: (words, awaited object, end);
@@ -224,16 +221,15 @@ class Variety:
             b = self.clickable(kind, "Number" + obj, obj, "numberTopic", pour, pos=rest, kids=[body, lbl],
                                size=(0.08, 0.11, 0.08), center=(0, 0.05, 0))
             beakers.append(b)
-        drop_slide = self.slide(kind, "NumberDropSlide", "GlassSlide", "numberTopic", (-0.05, top, -0.12), self.stage(),
-                                "Slide")
         extra_drop = apparatus.prop("NumberExtraDrop", "sphere", (0, 0.005, 0), (0.012, 0.004, 0.012),
                                     [0.5, 0.6, 0.45, 0.85], active=False)
-        drop_slide["children"].append(extra_drop)
+        drop_slide = self.slide(kind, "NumberDropSlide", "GlassSlide", "numberTopic", (-0.05, top, -0.12), "Slide",
+                                extra=[extra_drop])
         uni = O("NumberUnicellularSet", [], beakers + [drop_slide], active=False)
         # The multicellular bench: two prepared slides.
-        slide1 = self.slide(kind, "NumberSlide1", "Slide1", "numberTopic", (-0.5, top, -0.02), self.stage(),
+        slide1 = self.slide(kind, "NumberSlide1", "Slide1", "numberTopic", (-0.5, top, -0.02),
                             "Onion peel", smear=[0.9, 0.85, 0.6, 0.8])
-        slide2 = self.slide(kind, "NumberSlide2", "Slide2", "numberTopic", (-0.3, top, -0.02), self.stage(),
+        slide2 = self.slide(kind, "NumberSlide2", "Slide2", "numberTopic", (-0.3, top, -0.02),
                             "Cheek cells", smear=[0.85, 0.6, 0.75, 0.8])
         multi = O("NumberMulticellularSet", [], [slide1, slide2], active=False)
         for b in beakers:
@@ -404,13 +400,13 @@ class Variety:
                                                         BLOOD),
                                          ink("ShapeBloodDropLabel", "A drop of blood", (0.075, 0.02, 0), 0.004)],
                  pos=_v(fingertip, (0, 0.008, 0)), active=False)
-        blood_slide = self.slide(kind, "ShapeBloodSlide", "BloodSlide", "shapeTopic", (-0.05, top, -0.12), self.stage(),
+        blood_slide = self.slide(kind, "ShapeBloodSlide", "BloodSlide", "shapeTopic", (-0.05, top, -0.12),
                                  "Slide", smear=BLOOD, hidden_smear=True)
         smear = blood_slide["children"][2]
         blood_set = O("ShapeBloodSet", [], [hand, lancet, blood_slide, drop], active=False)
         muscle_slide = self.slide(kind, "ShapeMuscleSlide", "MuscleSlide", "shapeTopic", (-0.4, top, -0.05),
-                                  self.stage(), "Muscle", smear=MUSCLE)
-        nerve_slide = self.slide(kind, "ShapeNerveSlide", "NerveSlide", "shapeTopic", (-0.4, top, -0.05), self.stage(),
+                                  "Muscle", smear=MUSCLE)
+        nerve_slide = self.slide(kind, "ShapeNerveSlide", "NerveSlide", "shapeTopic", (-0.4, top, -0.05),
                                  "Nerve", smear=NERVE)
         muscle_set = O("ShapeMuscleSet", [], [muscle_slide], active=False)
         nerve_set = O("ShapeNerveSet", [], [nerve_slide], active=False)

@@ -187,11 +187,11 @@ def hob():
     return O("Hob", [anim], [plate, ring, glow], pos=HOB)
 
 
-def switch(kind, name):
-    """The hob's on/off key in front of its plate."""
+def switch(kind, name, **fields):
+    """The hob's on/off key in front of its plate (`fields` more of its clickable's)."""
     key = apparatus.prop(name + "Key", "cube", (0, 0.01, 0), KEY, [0.2, 0.8, 0.3, 1])
     o = clickable(kind, name, "OnOff", [key], pressing(name), (0.07, 0.04, 0.05), (0, 0.01, 0),
-                  (HOB[0] + 0.14, 0.02, HOB[2] - 0.14), inductionAnimator=R(HOB_OBJ, "Animator"))
+                  (HOB[0] + 0.14, 0.02, HOB[2] - 0.14), inductionAnimator=R(HOB_OBJ, "Animator"), **fields)
     # Switching off is a press of its own, whose end moves the run on as switching on does.
     off = pressing(name)
     off["name"] = "PressOff"
@@ -348,8 +348,7 @@ def pasteurization(bottom_door):
     rig = O("MilkJarRig", [into_fridge("MilkJarRig", "isJarIn", 1.0, milk_jar_pos, into)], [milk_jar])
     beaker_s = stream("BeakerStream", (pot_pos[0], 0.28, pot_pos[2]), (pot_pos[0], 0.08, pot_pos[2]), MILK)
     pot_s = stream("PotStream", (milk_jar_pos[0], 0.28, milk_jar_pos[2]), (milk_jar_pos[0], 0.12, milk_jar_pos[2]), MILK)
-    on_off = switch("ClickablePasteurization", "PaOnOff")
-    on_off["components"][0]["potFillAnimator"] = R(milk_rig, "Animator")
+    on_off = switch("ClickablePasteurization", "PaOnOff", potFillAnimator=R(milk_rig, "Animator"))
     beaker["components"][0]["potFillAnimator"] = R(milk_rig, "Animator")
     watch, face, hand = stopwatch("PaStopWatch", (1.05, 0, -0.05))
     kids = [beaker, pot_obj, rig, beaker_s, pot_s, on_off, watch,
