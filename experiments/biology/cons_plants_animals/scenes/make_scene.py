@@ -57,15 +57,15 @@ def tree(name, pos, height=1.0, color=LEAF):
                                                                                         0.6 * height), color)], pos=pos)
 
 
-def pin(name, pos, calls, color=PIN, size=0.35):
+def pin(name, pos, calls, color=PIN, size=0.35, active=False):
     """A hotspot: its pin stands at `pos`; the button the student presses is its first child's first
-    child (a ball on a stick, with its collider)."""
+    child (a ball on a stick, with its collider). Hidden unless `active`."""
     ball = apparatus.prop(name + "Button", "sphere", (0, size * 2.2, 0), (size, size, size), color)
     ball["components"] += [{"type": "SphereCollider", "radius": 0.5}, {"type": "Button", "onClick": list(calls)},
                            comp("HotspotButton")]
     stick = apparatus.rod(name + "Stick", (0, 0, 0), (0, size * 2, 0), size * 0.08, [0.95, 0.95, 0.95, 1])
     icon = O(name + "Icon", [], [ball, stick])
-    return O(name, [], [icon], pos=pos, active=False)
+    return O(name, [], [icon], pos=pos, active=active)
 
 
 def grows(name, length=2.5, events=()):
@@ -231,8 +231,7 @@ def on_globe(lat, lon):
 def globe_pin(name, lat, lon, calls, color):
     """A pin on the globe, standing out of the surface along its normal."""
     p = on_globe(lat, lon)
-    o = pin(name, p, calls, color, size=0.12)
-    o["active"] = True
+    o = pin(name, p, calls, color, size=0.12, active=True)
     d = [(p[k] - GLOBE[k]) / RADIUS for k in range(3)]
     # Up turned onto the normal: tipped about x by its angle from up, then turned about y.
     o["transform"]["rotation"] = [math.degrees(math.acos(max(-1.0, min(1.0, d[1])))),

@@ -36,9 +36,9 @@ def stand(name, at=(0, 0, 0)):
         apparatus.prop(name + "Top", "cylinder", (0, TOP - 0.02, 0), (0.9, 0.02, 0.9), [0.9, 0.9, 0.92, 1])])
 
 
-def board(name, caption, at, comps=(), height=0.16):
+def board(name, caption, at, comps=(), height=0.16, active=True):
     """A name board on its post, planted at `at` (its foot on the ground there): the student clicks the
-    board. Gives (the post, the board)."""
+    board (hidden unless `active`). Gives (the post, the board)."""
     x, y, z = at
     post = apparatus.prop(name + "Post", "cylinder", (x, y + height / 2, z), (0.008, height / 2, 0.008),
                           [0.5, 0.36, 0.2, 1])
@@ -46,7 +46,7 @@ def board(name, caption, at, comps=(), height=0.16):
     plate = apparatus.prop(name + "Plate", "cube", (0, 0, 0.006), (width, 0.07, 0.008), [1, 0.98, 0.9, 1])
     text = labels.text3d(name + "Text", caption, (0, 0, 0), 0.0105, labels.DARK_INK, font=48)
     sign = O(name, [{"type": "BoxCollider", "size": [width, 0.07, 0.02]}] + list(comps), [plate, text],
-             pos=(x, y + height + 0.035, z))
+             pos=(x, y + height + 0.035, z), active=active)
     return [post, sign]
 
 
@@ -482,13 +482,12 @@ def main():
         parts = [made("%sInTray%d_%d" % (cap, n, j), mesh, "%s-%d" % (member, j), (x, TOP + 0.035, 0.08), colour,
                       (0, 40 * n, 0))
                  for j, (mesh, colour) in enumerate(plant_mesh(member)) for n, x in enumerate((-0.16, 0.12))]
-        sign = board(cap + "Board", cap, (0.22, TOP + 0.035, -0.08))
+        # The board stands apart from its tray's group, so the specimen can hide it on its own.
+        sign = board(cap + "Board", cap, (0.22, TOP + 0.035, -0.08), active=False)
         facing.append(sign[1])
         env_labels[member] = sign[1]
         env_objs[member] = apparatus.group(cap + "Environment", (0, 0, 0), [tray, fill_] + parts + [sign[0]],
                                            active=False)
-        # The board stands apart from its tray's group, so the specimen can hide it on its own.
-        sign[1]["active"] = False
         # The chara stands tallest: at the others' size its top stood above the window's edge.
         big = 1.6 if member == "chara" else 2.2
         model_kids = [made("%sModelPart%d" % (cap, j), mesh.moved(scale=(big, big, big)), "%s-big-%d" % (member, j),

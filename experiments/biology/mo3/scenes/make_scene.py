@@ -77,10 +77,10 @@ BOWL_FOOD = (0.07 * 1.6, 0.03, 0.07 * 1.6)  # a bowl's heap of food (kitchen.bow
 KEY = (0.05, 0.02, 0.03)
 
 
-def pressing(name, length=0.8):
-    """A switch pressed in and out."""
+def pressing(name, length=0.8, state="Press"):
+    """A switch pressed in and out (the `state` that presses it)."""
     down = (KEY[0], KEY[1] * 0.4, KEY[2])
-    return St("Press", length, done(length), [scale(name + "Key", (0, KEY), (0.3, down), (length, KEY))])
+    return St(state, length, done(length), [scale(name + "Key", (0, KEY), (0.3, down), (length, KEY))])
 
 
 def into_fridge(name, flag, length, start, into):
@@ -193,10 +193,8 @@ def switch(kind, name, **fields):
     o = clickable(kind, name, "OnOff", [key], pressing(name), (0.07, 0.04, 0.05), (0, 0.01, 0),
                   (HOB[0] + 0.14, 0.02, HOB[2] - 0.14), inductionAnimator=R(HOB_OBJ, "Animator"), **fields)
     # Switching off is a press of its own, whose end moves the run on as switching on does.
-    off = pressing(name)
-    off["name"] = "PressOff"
     layer = o["components"][3]["runtimeAnimatorController"]["layers"][0]
-    layer["states"].append(off)
+    layer["states"].append(pressing(name, state="PressOff"))
     layer["transitions"] = [When("Idle", "Press", "isClick"), When("Press", "PressOff", "isClick", False),
                             When("PressOff", "Press", "isClick")]
     return o
