@@ -20,7 +20,7 @@ from tours import Btn, calls
 
 NS = "Diversity."
 ns = Namespace(NS)
-OPEN_TAB = [1, 0.88, 0.45, 1]  # an open tab's face
+OPEN_TAB, TAB_LOCKED = [1, 0.88, 0.45, 1], [0.85, 0.85, 0.88, 1]  # an open tab's face, a locked one's
 TOP = 0.8  # the lab table's top, where the stands and trays rest
 GREEN, DARK_GREEN = [0.3, 0.62, 0.25, 1], [0.16, 0.42, 0.16, 1]
 WATER = [0.35, 0.6, 0.8, 1]
@@ -208,8 +208,9 @@ def main():
     managers = O("Managers")
 
     # The screen's fixed controls.
-    plants_btn = Btn("Plantae", "Plants", ((30, -140), (230, 64), ui.TL, ui.TL), color=DARK_GREEN, size=28)
-    animals_btn = Btn("Animalia", "Animals", ((280, -140), (230, 64), ui.TL, ui.TL), color=ui.NAVY, size=28)
+    # Locked by a tour, a kingdom's tab darkens a little only, so that dark words still read on the open one.
+    plants_btn = Btn("Plantae", "Plants", ((30, -140), (230, 64), ui.TL, ui.TL), DARK_GREEN, 28, locked=TAB_LOCKED)
+    animals_btn = Btn("Animalia", "Animals", ((280, -140), (230, 64), ui.TL, ui.TL), ui.NAVY, 28, locked=TAB_LOCKED)
     kingdoms = ui.group("KingdomTabs", [plants_btn, animals_btn])
     views_holder, view_buttons = views.view_buttons(caption=None)
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 120, 60, whole=True), (-24, -130), (220, 30), ui.RIGHT, ui.RIGHT)
@@ -690,8 +691,6 @@ def main():
     # The open kingdom's tab wears the tab bars' open look (yellow, dark words), as the labs' section bars do.
     for b in (plants_btn, animals_btn):
         b["components"][-1].update(openColor=list(OPEN_TAB), openTextColor=list(ui.INK))
-        # locked by a tour, a tab darkens a little only, so that dark words still read on the open one
-        next(c for c in b["components"] if c["type"] == "Button")["colors"]["disabledColor"] = [0.85, 0.85, 0.88, 1]
     for gname, (_, _, _, members) in zip(group_btns, GROUPS):
         ctl(group_btns[gname], [spec_open[m] for m in members], [group_btns[o] for o in group_btns if o != gname])
     for comp in ("Porifera", "Coelenterata", "Platyhelminthes"):

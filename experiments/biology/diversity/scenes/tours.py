@@ -20,8 +20,8 @@ def calls(button, *more):
     return button
 
 
-def Btn(name, caption, where, color=ui.BLUE, size=24, active=True):
-    return ui.button_at(name, caption, where, color=color, size=size, active=active, locked=[0.55, 0.55, 0.6, 1])
+def Btn(name, caption, where, color=ui.BLUE, size=24, active=True, locked=(0.55, 0.55, 0.6, 1)):
+    return ui.button_at(name, caption, where, color=color, size=size, active=active, locked=locked)
 
 
 def B(o):
