@@ -535,10 +535,9 @@ class Variety:
         # it; the microscope takes the size topic's clicks through a collider fitted round it.
         scope_at = MICROSCOPE_AT
         hen_at, ostrich_at = _v(scope_at, (-0.28, 0, -0.15)), _v(scope_at, (-0.5, 0, -0.1))
-        scope_click = self.clickable(kind, "SizeMicroscopeClick", "Microscope", "sizeTopic", None, pos=scope_at,
-                                     size=(0.24, 0.5, 0.32), center=(0, 0.24, 0.04))
-        sc = scope_click["components"][0]
-        sc.update(isAnimating=True, condition="isLooking", objAnimator=R(topic, "Animator"))
+        scope_click = self.clickable(kind, "SizeMicroscopeClick", "Microscope", "sizeTopic", None, "isLooking",
+                                     pos=scope_at, size=(0.24, 0.5, 0.32), center=(0, 0.24, 0.04), animating=True)
+        scope_click["components"][0]["objAnimator"] = R(topic, "Animator")
         scope_click["components"] = [x for x in scope_click["components"] if x["type"] != "Animator"]
         hen = self.clickable(kind, "SizeHenEgg", "HenEgg", "sizeTopic", None, pos=hen_at, kids=[
             apparatus.prop("SizeHenEggShell", "sphere", (0, 0.03, 0), (0.045, 0.058, 0.045), [0.9, 0.75, 0.58, 1]),
