@@ -125,15 +125,15 @@ def stopwatch(kind, name, pos):
 
 # ----- the microscope view --------------------------------------------------------------------------
 
-def cells(name, shape, color, count, spread, size, active=False):
-    """A cluster of cells or virus particles, drawn by their shape."""
+def cells(name, shape, color, count, spread, size):
+    """A cluster of cells or virus particles, drawn by their shape round its group's middle."""
     kids = []
     for i in range(count):
         a = 2.399963 * i
         r = spread * math.sqrt((i + 0.5) / count)
         p = (r * math.cos(a), r * math.sin(a), 0.1 * ((i * 7) % 3 - 1))
         kids += particle("%s%d" % (name, i + 1), shape, color, p, size, 37 * i)
-    return O(name, [], kids, pos=VIEW, active=active)
+    return O(name, [], kids, pos=(0, 0, 0))
 
 
 def particle(name, shape, color, p, size, spin):
@@ -160,8 +160,7 @@ def particle(name, shape, color, p, size, spin):
 
 def group_object(kind, obj_name, shape, color, single):
     """The group the student clicks in the microscope view: its cells, and the single cell it opens."""
-    g = cells(obj_name + "Cells", shape, color, 14, 1.1, 0.28, active=True)
-    g["transform"] = {"position": [0, 0, 0]}
+    g = cells(obj_name + "Cells", shape, color, 14, 1.1, 0.28)
     o = part_of(ns, kind, obj_name, obj_name, None, size=(2.6, 2.6, 0.6), kids=[g], pos=VIEW, active=False,
                   isActivation=True)
     o["components"][0].update(activateObject=[R(single)], deactivateObjects=[R(o)])

@@ -130,10 +130,8 @@ earth["children"] = land + list(overlays.values())
 # The poles' letters are for the close camera: the top camera leaves their layer out (from it they
 # would be specks on the Earth).
 POLE_LAYER = 8
-north, south = (labels.text3d(name + "Text", name[0], (0, y, 0), size=0.03, color=ui.WHITE)
+north, south = (labels.text3d(name + "Text", name[0], (0, y, 0), size=0.03, color=ui.WHITE, layer=POLE_LAYER)
                 for name, y in (("North", 0.3), ("South", -0.3)))
-for letter in (north, south):
-    letter["layer"] = POLE_LAYER
 axis = apparatus.group("NorthSouthPole", (0, 0, 0), [
     apparatus.prop("Axis", "cylinder", (0, 0, 0), (0.012, 0.24, 0.012), [0.95, 0.95, 0.95, 1]), north, south])
 # The axis leans its north towards +x, the Sun's side in June (the path reaches -x then) and away from it
