@@ -195,11 +195,10 @@ def example(s, name, kids, pos=(0, 0, 0), enable=(), comps=()):
 def amoeba_tray(s):
     """Amoebae in a tray of pond water, wandering between its glass walls."""
     w, h, d = TRAY_SIZE
-    wall = lambda n, p, sc: apparatus.prop(n, "cube", p, sc, GLASS)  # noqa: E731
+    wall = lambda n, p, sc: apparatus.prop(n, "cube", p, sc, GLASS, tag="wall")  # noqa: E731
     walls = [wall("TrayWallFront", (0, h / 2, -d / 2), (w, h, 0.004)), wall("TrayWallBack", (0, h / 2, d / 2), (w, h, 0.004)),
              wall("TrayWallLeft", (-w / 2, h / 2, 0), (0.004, h, d)), wall("TrayWallRight", (w / 2, h / 2, 0), (0.004, h, d))]
     for x in walls:
-        x["tag"] = "wall"
         # The glass is thin; its collider reaches out behind it, so that an amoeba that touches it is
         # turned back long before it could be pushed out through it.
         sx, sy, sz = x["transform"]["scale"]
