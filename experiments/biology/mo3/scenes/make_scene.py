@@ -104,9 +104,7 @@ JAR_HEIGHT = 0.14
 def open_jar(name, color):
     """A jar with its lid off at its side and nothing in it yet, so a pour goes into the open jar; its
     click puts the lid on (lifted off the counter, over and down onto the jar)."""
-    kids = [k for k in jar(name, color) if k["name"] != name + "Fill"]
-    lid = next(k for k in kids if k["name"] == name + "Lid")
-    lid["transform"]["position"] = list(LID_OFF)
+    kids = jar(name, color, fill=None, lid_at=LID_OFF)
     close = St("Close", 1.0, done(1.0), [move(name + "Lid", (0, LID_OFF), (0.5, (0.05, JAR_HEIGHT + 0.12, 0)),
                                               (1.0, (0, JAR_HEIGHT + 0.01, 0)))])
     return kids, close, [move(name + "Lid", (0, LID_OFF))]
