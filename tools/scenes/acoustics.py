@@ -98,11 +98,11 @@ SHOES = [0.12, 0.1, 0.1, 1]
 HAIR = [0.16, 0.11, 0.08, 1]
 
 
-def _dress(figure, shirt):
+def _dress(figure, shirt, trousers=TROUSERS, gloves=None):
     for kid in figure["children"]:
         n = kid["name"]
-        colour = shirt if n.endswith("Torso") or n.endswith("Arm") else TROUSERS if n.endswith("Leg") \
-            else SHOES if n.endswith("Foot") else None
+        colour = shirt if n.endswith("Torso") or n.endswith("Arm") else trousers if n.endswith("Leg") \
+            else SHOES if n.endswith("Foot") else gloves if n.endswith("Hand") else None
         if colour is not None:
             for c in kid["components"]:
                 if c["type"] == "MeshRenderer":
@@ -110,10 +110,10 @@ def _dress(figure, shirt):
     return figure
 
 
-def person(name, who, pos, turn=0, scale=1.0, comps=(), active=True):
+def person(name, who, pos, turn=0, scale=1.0, comps=(), active=True, dress=None):
     """A dressed person (`who`: "man", "woman" or "child") standing on the ground at `pos`, facing
-    the student turned `turn` degrees."""
-    figure = _dress(anatomy.body(name + "Figure"), SHIRTS[who])
+    the student turned `turn` degrees; `dress` (shirt, trousers, gloves) an outfit of its own."""
+    figure = _dress(anatomy.body(name + "Figure"), *(dress or (SHIRTS[who],)))
     hair = g.ellipsoid_field((0, 1.775, 0.025), (0.1, 0.055, 0.1))
     figure["children"].append(made(name + "Hair", g.implicit(hair, (0, 1.775, 0.025), 0.2), "hair", HAIR))
     if who == "woman":

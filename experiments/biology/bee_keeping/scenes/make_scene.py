@@ -93,14 +93,8 @@ VEIL = [0.1, 0.1, 0.1, 1]
 def bee_keeper(name, pos, turn=0):
     """The keeper a student knows by his dress: a white bee suit, leather gloves and a white hat whose
     black veil hangs from its brim round his head to the collar."""
-    keeper = farm.farmer(name, pos, turn=turn, hat=False)
+    keeper = farm.farmer(name, pos, turn=turn, hat=False, dress=(SUIT, SUIT, GLOVES))
     figure = keeper["children"][0]["children"][0]
-    for kid in figure["children"]:
-        n = kid["name"]
-        colour = SUIT if n.endswith(("Torso", "Arm", "Leg")) else GLOVES if n.endswith("Hand") else None
-        for c in kid["components"]:
-            if colour is not None and c["type"] == "MeshRenderer":
-                c["material"]["colors"]["_Color"] = list(colour)
     hat = geometry.revolve([(0, 1.83), (0.1, 1.83), (0.11, 1.77), (0.25, 1.77), (0.25, 1.76), (0, 1.76)], 32).outward()
     veil = geometry.revolve([(0.245, 1.765), (0.2, 1.62), (0.16, 1.5), (0.15, 1.44)], 32).outward()
     figure["children"] += [prop(name + "Hat", meshes.asset(hat, "keeper-hat"), (0, 0, 0), (1, 1, 1), SUIT),
