@@ -240,8 +240,7 @@ quiz = mcq.hinted(ns, "BreatheQuiz", "BreatheQuizUI", QUESTIONS, submit_color=GR
 quiz_ui = ui.whole("HowToBreatheUI", [Panel("QuizBack", [quiz], color=[1, 1, 1, 0.9],
                                             where=((-260, -40), (1160, 720), ui.C, ui.C))], active=False)
 quiz["rect"]["anchoredPosition"] = [0, 0]
-quiz_body = body("QuizBody")
-quiz_body["transform"]["position"] = [1.6, 0, 0]
+quiz_body = body("QuizBody", pos=(1.6, 0, 0))
 quiz_root = O("HowToBreatheRoot", [], [quiz_body], active=False)
 
 # --- the home screen, the back chain ----------------------------------------------------------
