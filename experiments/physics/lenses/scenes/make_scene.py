@@ -318,8 +318,7 @@ views = ui.group("Views", view_buttons, ((360, -100), (560, 56), TL, TL))
 canvas = ui.canvas("Canvas", [objectives, caption, free_hint, laser_on_message, controls, entry, info, slider,
                               slider_label, focal_point, lesson_button, views, zoom_panel, reset, guide_button,
                               guide_exit, banner] + list(hints.values()) +
-                   [guide_card_holder, component_panel, video_panel, assessment_panel], sorting=1)
-canvas["layer"] = 5
+                   [guide_card_holder, component_panel, video_panel, assessment_panel], sorting=1, layer=5)
 
 ui.lay(canvas, {
     "ComponentPanel": ((0, 0), (760, 360), C, C),
