@@ -98,11 +98,11 @@ SHOES = [0.12, 0.1, 0.1, 1]
 HAIR = [0.16, 0.11, 0.08, 1]
 
 
-def _dress(figure, shirt):
+def _dress(figure, shirt, trousers=TROUSERS, gloves=None):
     for kid in figure["children"]:
         n = kid["name"]
-        colour = shirt if n.endswith("Torso") or n.endswith("Arm") else TROUSERS if n.endswith("Leg") \
-            else SHOES if n.endswith("Foot") else None
+        colour = shirt if n.endswith("Torso") or n.endswith("Arm") else trousers if n.endswith("Leg") \
+            else SHOES if n.endswith("Foot") else gloves if n.endswith("Hand") else None
         if colour is not None:
             for c in kid["components"]:
                 if c["type"] == "MeshRenderer":
@@ -110,10 +110,10 @@ def _dress(figure, shirt):
     return figure
 
 
-def person(name, who, pos, turn=0, scale=1.0, comps=(), active=True):
+def person(name, who, pos, turn=0, scale=1.0, comps=(), active=True, dress=None):
     """A dressed person (`who`: "man", "woman" or "child") standing on the ground at `pos`, facing
-    the student turned `turn` degrees."""
-    figure = _dress(anatomy.body(name + "Figure"), SHIRTS[who])
+    the student turned `turn` degrees; `dress` (shirt, trousers, gloves) an outfit of its own."""
+    figure = _dress(anatomy.body(name + "Figure"), *(dress or (SHIRTS[who],)))
     hair = g.ellipsoid_field((0, 1.775, 0.025), (0.1, 0.055, 0.1))
     figure["children"].append(made(name + "Hair", g.implicit(hair, (0, 1.775, 0.025), 0.2), "hair", HAIR))
     if who == "woman":
@@ -126,8 +126,9 @@ def person(name, who, pos, turn=0, scale=1.0, comps=(), active=True):
     return group(name, pos, [figure], rot=(0, turn, 0), active=active, comps=comps)
 
 
-def child_covering_ears(name, pos, scale=0.62, active=True):
-    """The child with both hands raised to his ears: the figure of `person` with its arms bent up."""
+def child_covering_ears(name, pos, scale=0.62, active=True, turn=0):
+    """The child with both hands raised to his ears: the figure of `person` with its arms bent up,
+    turned `turn` degrees as `person` turns."""
     figure = _dress(anatomy.body(name + "Figure"), SHIRTS["child"])
     keep = [k for k in figure["children"] if not (k["name"].endswith("Arm") or k["name"].endswith("Hand"))]
     for side, word in ((-1, "Right"), (1, "Left")):
@@ -138,7 +139,7 @@ def child_covering_ears(name, pos, scale=0.62, active=True):
                                                                               anatomy.SKIN)]
     figure["children"] = keep
     figure["transform"] = {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [scale, scale, scale]}
-    return group(name, pos, [figure], active=active)
+    return group(name, pos, [figure], rot=(0, turn, 0), active=active)
 
 
 def tree(name, pos, height=4.0, crown=1.4):
@@ -261,8 +262,9 @@ def field_mesh(x0, x1, z0, z1, step=1.0, depth=1.0):
     return mesh.outward()
 
 
-def camp_fire(name, pos, active=True):
-    """A camp fire on the ground: a ring of stones, crossed logs and its flames."""
+def camp_fire(name, pos, active=True, scale=None):
+    """A camp fire on the ground: a ring of stones, crossed logs and its flames (`scale` times their
+    size where given)."""
     kids = []
     for k in range(8):
         a = k * math.tau / 8
@@ -283,7 +285,7 @@ def camp_fire(name, pos, active=True):
                          (0, turn, 0)))
     core = g.implicit(g.ellipsoid_field((0, 0.25, 0), (0.16, 0.25, 0.16)), (0, 0.25, 0), 0.4)
     kids.append(made(name + "FlameCore", core, "flame-core", [1, 0.88, 0.35, 1], (0, 0.12, 0)))
-    return group(name, pos, kids, active=active)
+    return group(name, pos, kids, active=active, scale=scale)
 
 
 # ---- sound waves drawn on a board, and the strike that makes them --------------------------------

@@ -51,7 +51,7 @@ def hand_mesh(side):
     return made.moved((side * 0.29, 0.92, 0))
 
 
-def body(name, comps=(), active=True):
+def body(name, comps=(), active=True, pos=(0, 0, 0)):
     kids = [mesh_prop(name + "Torso", torso_mesh(), "torso", SKIN),
             mesh_prop(name + "Head", head_mesh(), "head", SKIN)]
     for side, word in ((-1, "Right"), (1, "Left")):
@@ -64,7 +64,7 @@ def body(name, comps=(), active=True):
                            "leg", SKIN),
                  prop(name + word + "Foot", M.asset(g.rounded_box((0.09, 0.07, 0.24), 0.03), "foot"),
                       (side * 0.1, 0.035, -0.05), (1, 1, 1), SKIN)]
-    return group(name, (0, 0, 0), kids, comps=comps, active=active)
+    return group(name, pos, kids, comps=comps, active=active)
 
 
 def _offset(at):

@@ -1,11 +1,13 @@
 """Animators driven by bool parameters (or one int that picks the state), in the shape the engine's
 animator reads: states with their clip's length, events and curves, and transitions on a bool being
 set or cleared."""
+from .curves import scale
 
 
 def Anim(name, bools, states, transitions, default="Idle", triggers=(), enabled=True):
-    """An animator of bool parameters (and `triggers`, trigger ones); `states` are state records,
-    `default` the first one played; switched off until the bench starts it unless `enabled`."""
+    """An animator of bool parameters (and `triggers`, each cleared as a transition takes it);
+    `states` are state records, `default` the first one played; switched off until the bench starts
+    it unless `enabled`."""
     a = {"type": "Animator", "runtimeAnimatorController": {
         "name": name, "parameters": [{"name": b, "type": "Bool"} for b in bools] +
                                     [{"name": t, "type": "Trigger"} for t in triggers],
@@ -61,3 +63,11 @@ def Picked(name, param, states, default, first=(), start=None, enabled=True):
     if not enabled:
         a["enabled"] = False
     return a
+
+
+def Pulse(name, state, grow):
+    """An animator left off until the lab turns it on, which then swells its object to `grow` times
+    its width and height and back each second (a screen control's beckoning blink)."""
+    return {"type": "Animator", "enabled": False, "runtimeAnimatorController": {"name": name, "layers": [
+        {"name": "Base Layer", "states": [St(state, 1, curves=[scale("", (0, (1, 1, 1)), (0.5, (grow, grow, 1)),
+                                                                     (1, (1, 1, 1)))], loop=True)]}]}}

@@ -44,10 +44,13 @@ def look(o, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0)):
 
 
 def prop(name, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0), active=True,
-         comps=(), tag=None, layer=None):
+         comps=(), tag=None, layer=None, glow=None):
     """A mesh that only makes up the picture; `comps` go after its renderer (a collider, the lab's
-    script), on its `layer` where told."""
+    script), on its `layer` where told; `glow` the colour it gives off of its own (a sun, a lit
+    screen), where it has one."""
     o = look(O(name, active=active, tag=tag, layer=layer), mesh, pos, scale, color, rot)
+    if glow is not None:
+        component(o, "MeshRenderer")["material"]["colors"]["_EmissionColor"] = list(glow)
     o["components"] += list(comps)
     return o
 

@@ -5,8 +5,8 @@ orbit camera, the bridge's calls, the tour script and the canvas wired to them),
 topics at the top left and the bar of examples at the bottom, with the button templates the bridge
 copies into them), `Parking` (where the tree's generated buttons wait) and `title` (the title card
 a topic writes its name on)."""
-from .core import O, R, bind, call, find
-from . import camera, tour, ui
+from .core import O, R, bind, call, find, set_active
+from . import apparatus, camera, tour, ui
 
 # The browser marks its buttons black and red; the tint darkens the red so that a white caption reads on it.
 MARK_TINT = [0.8, 0.8, 0.8, 1]
@@ -44,6 +44,13 @@ def hint(name, words, where=UNDER_TITLE):
                             TITLE), *where)
 
 
+def step_panels(name, rows, where=UNDER_TITLE):
+    """A topic's tour panels (`hint`s), one a row of (words, what its step awaits: an object's name, or
+    "" for a button): gives the panels and the steps' records that name them."""
+    panels = [hint("%sPanel%d" % (name, k), words, where) for k, (words, _) in enumerate(rows)]
+    return panels, [{"objNames": obj, "instructionPnls": R(p)} for (_, obj), p in zip(rows, panels)]
+
+
 def next_on(panel, name):
     """A Next at the right end of a hint or topic panel (hint()'s), added to it; gives the
     button."""
@@ -62,6 +69,27 @@ def close_up_buttons():
             ui.button_at("TagButton", "Show Labels", where(180), active=False),
             ui.button_at("OneBackButton", "One back", where(250), active=False),
             ui.button_at("FullBackButton", "Full back", where(110), active=False)]
+
+
+def close_up_fields(tag, one_back, full_back):
+    """The bridge's fields for the close view's Show Labels (and its caption), One back and Full back."""
+    return {"tagButton": R(tag, "Button"), "showTagText": R(tag["children"][0], "Text"),
+            "oneBackButton": R(one_back, "Button"), "fullBackButton": R(full_back, "Button")}
+
+
+# The four views round such a bench, as (position, rotation).
+BENCH_VIEWS = {"Front": ((0, 0.62, -0.85), (30, 0, 0)), "Left": ((-1.1, 0.7, 0.05), (25, 90, 0)),
+               "Right": ((1.1, 0.7, 0.05), (25, -90, 0)), "Top": ((0, 1.6, 0.05), (89, 0, 0))}
+
+
+def bench_room(table=(2.2, 0.8, 1.0), wall_z=0.9, width=4, depth=3):
+    """The microscope labs' bench, a cabinet `table` big with its top at 0, and the lab round it
+    ("LabModel3d"): the back wall at `wall_z` and the floor, `width` wide and `depth` deep. Gives
+    (table, lab)."""
+    lab = O("LabModel3d", [], [
+        apparatus.prop("BackWall", "cube", (0, 0.9, wall_z), (width, 2, 0.05), [0.93, 0.9, 0.84, 1]),
+        apparatus.prop("Floor", "cube", (0, -0.8, 0), (width, 0.02, depth), [0.6, 0.6, 0.62, 1])])
+    return apparatus.table("Table", 0, table), lab
 
 
 class Chrome:
@@ -132,6 +160,13 @@ class Chrome:
         """The tour script on `holder`; `hints` the lab's own hints it names by their fields."""
         fields.update({k: R(v) for k, v in (hints or {}).items()})
         return self.tour.script(holder, self.ns, self.lesson, **fields)
+
+    def ends(self, script, rows):
+        """Each row's Next, (end, Next, panel), tells the tour `script` its step `end` is done (unless
+        it is empty) and takes its panel down."""
+        for end, button, panel in rows:
+            told = [call(script, self.ns + "InstructionDataScript", end)] if end else []
+            bind(button, *told, set_active(panel, False))
 
     def canvas(self, screen, controls=(), on_top=(), views=(), locked=(), rects=None):
         """The canvas, back to front: the tour's screen, the lab's `screen`, the view buttons (and

@@ -218,10 +218,11 @@ def straw_hat(name, head_top=1.83, scale=1.0):
     return _made(name, hat, "straw-hat", STRAW, (0, (head_top - 0.06) * scale, 0))
 
 
-def farmer(name, pos, turn=0, scale=1.0, hat=True, comps=(), active=True, tool=None):
+def farmer(name, pos, turn=0, scale=1.0, hat=True, comps=(), active=True, tool=None, dress=None):
     """A farmer standing on the ground, facing -z turned `turn` degrees (180: facing +z, the way a
-    machine works), in his hat, holding `tool` (a tool group placed in his hands) when given."""
-    man = acoustics.person(name, "man", (0, 0, 0), scale=scale)
+    machine works), in his hat, holding `tool` (a tool group placed in his hands) when given, in the
+    `dress` of `acoustics.person` where given."""
+    man = acoustics.person(name, "man", (0, 0, 0), scale=scale, dress=dress)
     figure = man["children"][0]
     if hat:
         figure["children"].append(straw_hat(name + "Hat"))

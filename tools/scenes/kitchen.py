@@ -10,15 +10,16 @@ WOOD = [0.62, 0.45, 0.3, 1]
 DARK = [0.12, 0.12, 0.14, 1]
 
 
-def jar(name, color, fill=0.6, height=0.14, radius=0.045, lid=True):
-    """A glass jar's parts: the glass, what fills it to `fill` of its height, its red lid unless not
-    `lid`."""
-    kids = [apparatus.prop(name + "Glass", "cylinder", (0, height / 2, 0), (radius * 2, height / 2, radius * 2), GLASS),
-            apparatus.prop(name + "Fill", "cylinder", (0, height * fill / 2, 0),
-                           (radius * 1.8, height * fill / 2, radius * 1.8), color)]
+def jar(name, color, fill=0.6, height=0.14, radius=0.045, lid=True, lid_at=None):
+    """A glass jar's parts: the glass, what fills it to `fill` of its height (nothing yet where `fill` is
+    None), its red lid unless not `lid` (on the jar, or off it at `lid_at`)."""
+    kids = [apparatus.prop(name + "Glass", "cylinder", (0, height / 2, 0), (radius * 2, height / 2, radius * 2), GLASS)]
+    if fill is not None:
+        kids.append(apparatus.prop(name + "Fill", "cylinder", (0, height * fill / 2, 0),
+                                   (radius * 1.8, height * fill / 2, radius * 1.8), color))
     if lid:
-        kids.append(apparatus.prop(name + "Lid", "cylinder", (0, height + 0.01, 0), (radius * 2.1, 0.01, radius * 2.1),
-                                   [0.8, 0.15, 0.1, 1]))
+        kids.append(apparatus.prop(name + "Lid", "cylinder", lid_at or (0, height + 0.01, 0),
+                                   (radius * 2.1, 0.01, radius * 2.1), [0.8, 0.15, 0.1, 1]))
     return kids
 
 

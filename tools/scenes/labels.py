@@ -7,12 +7,13 @@ INK = [0, 0, 0, 1]
 
 
 def text3d(name, text, pos=None, size=0.02, color=INK, font=40, anchor="MiddleCenter", comps=(), kids=(),
-           active=True, rot=None, tag=None, **fields):
-    """A TextMesh of `text` at `pos` (`rot`), `size` its characterSize, in `color`, `anchor`ed there;
-    `fields` more of the TextMesh's own ("richText", "lineSpacing"), `comps` components after it."""
+           active=True, rot=None, tag=None, layer=None, **fields):
+    """A TextMesh of `text` at `pos` (`rot`), `size` its characterSize, in `color`, `anchor`ed there (on
+    the render `layer` where given); `fields` more of the TextMesh's own ("richText", "lineSpacing"),
+    `comps` components after it."""
     mesh = dict({"type": "TextMesh", "text": text, "fontSize": font, "characterSize": size, "anchor": anchor,
                  "color": list(color)}, **fields)
-    return O(name, [mesh] + list(comps), list(kids), active=active, pos=pos, rot=rot, tag=tag)
+    return O(name, [mesh] + list(comps), list(kids), active=active, pos=pos, rot=rot, tag=tag, layer=layer)
 
 
 DARK_INK = [0.05, 0.05, 0.08, 1]

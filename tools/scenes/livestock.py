@@ -469,13 +469,14 @@ def _hen_meshes():
     return body, comb, beak, legs.merged(feet), eyes
 
 
-def hen(name, pos, rot=(0, 0, 0), color=HEN_RED, active=True, scale=1.0):
+def hen(name, pos, rot=(0, 0, 0), color=HEN_RED, active=True, scale=1.0, hunch=1.0):
+    """A hen, `scale` times the mesh's size, squashed to `hunch` of her height (a sick hen sits hunched)."""
     body, comb, beak, legs, eyes = _once("hen", _hen_meshes)
     o = group(name, pos, [_mesh(name + "Body", body, color, "hen-body"), _mesh(name + "Comb", comb, COMB, "hen-comb"),
                           _mesh(name + "Beak", beak, BEAK, "hen-beak"), _mesh(name + "Legs", legs, BEAK, "hen-legs"),
                           _mesh(name + "Eyes", eyes, BLACK, "hen-eyes")], rot=rot, active=active)
-    if scale != 1.0:
-        o["transform"]["scale"] = [scale] * 3
+    if scale != 1.0 or hunch != 1.0:
+        o["transform"]["scale"] = [scale, scale * hunch, scale]
     return o
 
 
@@ -509,11 +510,12 @@ def _bee_meshes():
     return body.merged(legs), stripes, wings
 
 
-def bee(name, pos, rot=(0, 0, 0), scale=BEE_SCALE):
-    """A honey bee standing at `pos`, drawn `scale` times the mesh's size."""
+def bee(name, pos, rot=(0, 0, 0), scale=BEE_SCALE, stripe=BEE_STRIPE):
+    """A honey bee standing at `pos`, drawn `scale` times the mesh's size, its stripes of `stripe` (a
+    species' own)."""
     body, stripes, wings = _once("bee", _bee_meshes)
     o = group(name, pos, [_mesh(name + "Body", body, BEE_BODY, "bee-body"),
-                          _mesh(name + "Stripes", stripes, BEE_STRIPE, "bee-stripes"),
+                          _mesh(name + "Stripes", stripes, stripe, "bee-stripes"),
                           _mesh(name + "Wings", wings, WING, "bee-wings")], rot=rot)
     o["transform"]["scale"] = [scale] * 3
     return o
@@ -562,8 +564,10 @@ def water_trough(name, pos, length=2.0, rot=(0, 0, 0), active=True):
         rot=rot, active=active)
 
 
-def manger(name, pos, length=2.4, fill=None, fill_color=STRAW, rot=(0, 0, 0), active=True):
-    """A wooden feed trough on its legs (a manger), with a heap of feed in it when `fill`."""
+def manger(name, pos, length=2.4, fill=None, fill_color=STRAW, rot=(0, 0, 0), active=True, heaped=False):
+    """A wooden feed trough on its legs (a manger), with a heap of feed in it when `fill`, heaped over
+    its rim where `heaped` (so that the feed shows from a camera level with it: a heap level in it is
+    hidden by the front board)."""
     w, d, h = length, 0.6, 0.3
     leg_h = 0.35
     kids = [block(name + "Bottom", (0, leg_h + 0.03, 0), (w, 0.06, d), WOOD),
@@ -576,7 +580,8 @@ def manger(name, pos, length=2.4, fill=None, fill_color=STRAW, rot=(0, 0, 0), ac
             kids.append(block(name + "Leg%d%d" % (i, j), (x, leg_h / 2, z), (0.08, leg_h, 0.08), WOOD))
     if fill:
         heap = _once(("heap", w), lambda: _blob([((0, 0, 0), (w * 0.45, 0.12, 0.24))], level=3))
-        kids.append(prop(name + "Feed", M.asset(heap, "feed-heap"), (0, leg_h + 0.08, 0), (1, 1, 1), list(fill_color)))
+        kids.append(prop(name + "Feed", M.asset(heap, "feed-heap"), (0, leg_h + 0.08 + (0.16 if heaped else 0), 0),
+                         (1, 1.8, 1) if heaped else (1, 1, 1), list(fill_color)))
     return group(name, pos, kids, rot=rot, active=active)
 
 
@@ -675,14 +680,14 @@ def stool(name, pos):
     return group(name, pos, kids)
 
 
-def table(name, pos, size=(1.2, 0.8, 0.6), color=WOOD, kids=()):
-    """A small table on four legs; `kids` stand on its top (y = its height)."""
+def table(name, pos, size=(1.2, 0.8, 0.6), color=WOOD, kids=(), active=True):
+    """A small table on four legs; `kids` stand on its top (y = its height); hidden unless `active`."""
     w, h, d = size
     out = [block(name + "Top", (0, h - 0.025, 0), (w, 0.05, d), list(color))]
     for i, x in enumerate((-w / 2 + 0.05, w / 2 - 0.05)):
         for j, z in enumerate((-d / 2 + 0.05, d / 2 - 0.05)):
             out.append(block("%sLeg%d%d" % (name, i, j), (x, (h - 0.05) / 2, z), (0.05, h - 0.05, 0.05), list(color)))
-    return group(name, pos, out + list(kids))
+    return group(name, pos, out + list(kids), active=active)
 
 
 def vaccine_kit(name, h):

@@ -26,6 +26,12 @@ def _rgba(c):
     return list(c) + [1] * (4 - len(c))
 
 
+def tabs(rows):
+    """The tab bar the games lie under: a navy tab a row of (name, caption), right of the app's Back."""
+    return [ui.button_at(name, caption, ((320 + i * 300, -20), (280, 60), ui.TL, ui.TL), color=ui.NAVY, size=26)
+            for i, (name, caption) in enumerate(rows)]
+
+
 def type_button(name, caption, colour, where, size=26):
     """A type button: white (the game greys the one picked), a swatch of its colour at its left and
     its name beside it."""

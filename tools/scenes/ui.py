@@ -253,12 +253,14 @@ def knob():
                 size=(24, 12), anchor=(0, 0), anchor_max=(0, 1))
 
 
-def canvas(name, kids=(), sorting=None, active=True):
-    """A screen canvas scaled with the window from 1920 x 1080, taking clicks."""
+def canvas(name, kids=(), sorting=None, active=True, layer=None):
+    """A screen canvas scaled with the window from 1920 x 1080, taking clicks (on the render `layer`
+    where given)."""
     c = {"type": "Canvas"}
     if sorting is not None:
         c["sortingOrder"] = sorting
-    o = O(name, [c, dict(SCALER), {"type": "GraphicRaycaster"}], kids, active=active, ui=True, size=REFERENCE)
+    o = O(name, [c, dict(SCALER), {"type": "GraphicRaycaster"}], kids, active=active, ui=True, size=REFERENCE,
+          layer=layer)
     return rect(o, size=REFERENCE)
 
 

@@ -36,13 +36,14 @@ OBJECTIVE = ("Guided tour: learn to look round the apiary. Use the view buttons,
 game = L.Game(NS, TITLE, WELCOME, STAGES, CARDS, WALK, CLOSING, health=False, closing_strip=True)
 
 
-def colony(name, pos, bees, frames=True):
-    """A nucleus box with its bees walking on the lid and the landing board."""
+def colony(name, pos, bees, stripe):
+    """A nucleus box with its bees (in their species' stripes) walking on the lid and the landing board."""
     kids = []
     for k, (x, z, a) in enumerate(bees):
         on_lid = k % 2 == 0
         y = 0.24 + 0.26 + 0.06 if on_lid else 0.275
-        kids.append(L.bee("%sBee%d" % (name, k), (x, y, z if on_lid else -0.3 + 0.03 * (k % 3)), rot=(0, a, 0)))
+        kids.append(L.bee("%sBee%d" % (name, k), (x, y, z if on_lid else -0.3 + 0.03 * (k % 3)), rot=(0, a, 0),
+                          stripe=stripe))
     return L.hive(name, pos, boxes=1, color=L.HIVE_BLUE, kids=kids, active=False)
 
 
@@ -63,16 +64,12 @@ def garden(name, pos, colours, rows=3, cols=4):
 
 
 # Each colony's bees in its own colours.
-cards = [colony("MelliferaColony", (-1.3, 0, -0.6), [(-0.1, 0.0, 20), (0.05, 0, 0), (0.12, 0.1, 130), (0, 0, 0)]),
-         colony("FloreaColony", (0.0, 0, -0.6), [(-0.12, 0.05, 70), (0.1, 0, 0), (0.1, -0.08, 200)]),
-         colony("CeranaColony", (1.3, 0, -0.6), [(0.0, -0.05, 160), (-0.05, 0, 0), (-0.14, 0.1, 300), (0.1, 0, 0)])]
-for c, (stripe, body) in zip(cards, [([0.92, 0.62, 0.12, 1], None), ([0.95, 0.45, 0.1, 1], None),
-                                     ([0.55, 0.5, 0.35, 1], [0.2, 0.2, 0.2, 1])]):
-    for k in c["children"]:
-        for part in k.get("children", []):
-            if part["name"].endswith("Stripes"):
-                next(x for x in part["components"] if x["type"] == "MeshRenderer")["material"]["colors"]["_Color"] = stripe
-cards += [
+cards = [colony("MelliferaColony", (-1.3, 0, -0.6), [(-0.1, 0.0, 20), (0.05, 0, 0), (0.12, 0.1, 130), (0, 0, 0)],
+                [0.92, 0.62, 0.12, 1]),
+         colony("FloreaColony", (0.0, 0, -0.6), [(-0.12, 0.05, 70), (0.1, 0, 0), (0.1, -0.08, 200)],
+                [0.95, 0.45, 0.1, 1]),
+         colony("CeranaColony", (1.3, 0, -0.6), [(0.0, -0.05, 160), (-0.05, 0, 0), (-0.14, 0.1, 300), (0.1, 0, 0)],
+                [0.55, 0.5, 0.35, 1]),
     group("LangstrothHives", (0, 0, 0), [L.hive("Langstroth", (-1.5, 0, 1.4), boxes=3),
                                          L.hive("Langstroth2", (-0.7, 0, 1.4)),
                                          L.frame("LangstrothFrame", (-1.1, 0, 0.75), rot=(0, 10, 0))], active=False),
@@ -81,13 +78,12 @@ cards += [
     garden("TwoFlowerGarden", (-2.8, 0, 0.4), [[1, 0.85, 0.1, 1], [0.97, 0.97, 0.97, 1]]),
     garden("ManyFlowerGarden", (2.9, 0, 0.4), [[0.9, 0.2, 0.3, 1], [1, 0.85, 0.1, 1], [0.6, 0.3, 0.85, 1],
                                                [0.97, 0.97, 0.97, 1], [1, 0.5, 0.15, 1]]),
-    L.table("HoneyTable", (-2.3, 0, -2.2), size=(1.0, 0.75, 0.5),
+    L.table("HoneyTable", (-2.3, 0, -2.2), size=(1.0, 0.75, 0.5), active=False,
             kids=[L.honey_jar("Jar%d" % k, (-0.35 + 0.175 * k, 0.75, 0)) for k in range(5)]),
-    L.table("WaxTable", (2.2, 0, -2.2), size=(1.0, 0.75, 0.5),
+    L.table("WaxTable", (2.2, 0, -2.2), size=(1.0, 0.75, 0.5), active=False,
             kids=[L.wax_block("Wax", (-0.25, 0.75, 0)), L.wax_block("Wax2", (0.0, 0.75, 0.05), rot=(0, 15, 0)),
                   L.candle("Candle", (0.3, 0.75, 0))]),
 ]
-cards[8]["active"] = cards[9]["active"] = False
 
 SUIT = [0.94, 0.94, 0.9, 1]
 GLOVES = [0.86, 0.74, 0.48, 1]
@@ -97,14 +93,8 @@ VEIL = [0.1, 0.1, 0.1, 1]
 def bee_keeper(name, pos, turn=0):
     """The keeper a student knows by his dress: a white bee suit, leather gloves and a white hat whose
     black veil hangs from its brim round his head to the collar."""
-    keeper = farm.farmer(name, pos, turn=turn, hat=False)
+    keeper = farm.farmer(name, pos, turn=turn, hat=False, dress=(SUIT, SUIT, GLOVES))
     figure = keeper["children"][0]["children"][0]
-    for kid in figure["children"]:
-        n = kid["name"]
-        colour = SUIT if n.endswith(("Torso", "Arm", "Leg")) else GLOVES if n.endswith("Hand") else None
-        for c in kid["components"]:
-            if colour is not None and c["type"] == "MeshRenderer":
-                c["material"]["colors"]["_Color"] = list(colour)
     hat = geometry.revolve([(0, 1.83), (0.1, 1.83), (0.11, 1.77), (0.25, 1.77), (0.25, 1.76), (0, 1.76)], 32).outward()
     veil = geometry.revolve([(0.245, 1.765), (0.2, 1.62), (0.16, 1.5), (0.15, 1.44)], 32).outward()
     figure["children"] += [prop(name + "Hat", meshes.asset(hat, "keeper-hat"), (0, 0, 0), (1, 1, 1), SUIT),

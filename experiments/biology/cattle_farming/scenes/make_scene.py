@@ -40,13 +40,8 @@ SILAGE, COTTON, PELLETS = [0.5, 0.55, 0.2, 1], [0.95, 0.93, 0.86, 1], [0.55, 0.3
 
 
 def manger(name, feed, x, z):
-    """A manger on the paddock's right at (`x`, `z`), heaped over its rim with `feed`, so that the feed
-    shows from the camera (level in it, the front board hid it)."""
-    m = L.manger(name, (x, 0, z), 1.6, True, feed)
-    heap = next(k for k in m["children"] if k["name"] == name + "Feed")
-    heap["transform"]["position"][1] += 0.16
-    heap["transform"]["scale"] = [1, 1.8, 1]
-    return m
+    """A manger on the paddock's right at (`x`, `z`), heaped over its rim with `feed`."""
+    return L.manger(name, (x, 0, z), 1.6, True, feed, heaped=True)
 
 cards = [
     # Side by side as the camera sees them: a cow behind another is drawn on its back. The Jersey cow

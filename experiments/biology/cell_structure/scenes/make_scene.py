@@ -195,11 +195,10 @@ def example(s, name, kids, pos=(0, 0, 0), enable=(), comps=()):
 def amoeba_tray(s):
     """Amoebae in a tray of pond water, wandering between its glass walls."""
     w, h, d = TRAY_SIZE
-    wall = lambda n, p, sc: apparatus.prop(n, "cube", p, sc, GLASS)  # noqa: E731
+    wall = lambda n, p, sc: apparatus.prop(n, "cube", p, sc, GLASS, tag="wall")  # noqa: E731
     walls = [wall("TrayWallFront", (0, h / 2, -d / 2), (w, h, 0.004)), wall("TrayWallBack", (0, h / 2, d / 2), (w, h, 0.004)),
              wall("TrayWallLeft", (-w / 2, h / 2, 0), (0.004, h, d)), wall("TrayWallRight", (w / 2, h / 2, 0), (0.004, h, d))]
     for x in walls:
-        x["tag"] = "wall"
         # The glass is thin; its collider reaches out behind it, so that an amoeba that touches it is
         # turned back long before it could be pushed out through it.
         sx, sy, sz = x["transform"]["scale"]
@@ -335,12 +334,9 @@ ANIMAL_TOUR = [("Click the toothpick to scrape the inside of your cheek and smea
 
 def tour_panels(s, name, steps):
     """A topic's tour panels, with a Next on the last; gives (instruction records, that Next)."""
-    records = []
-    for k, (words, obj) in enumerate(steps):
-        p = browser.hint("%sPanel%d" % (name, k), words, PANEL_AT)
-        s.panels.append(p)
-        records.append({"objNames": obj, "instructionPnls": R(p)})
-    return records, browser.next_on(s.panels[-1], name + "TourNext"), s.panels[-1]
+    panels, records = browser.step_panels(name, steps, PANEL_AT)
+    s.panels += panels
+    return records, browser.next_on(panels[-1], name + "TourNext"), panels[-1]
 
 
 def topic_fields(s, **fields):
@@ -406,9 +402,7 @@ def main():
         s.hint(field, words, next_field)
 
     # The bench and the room.
-    table = apparatus.table("Table", 0, (2.2, 0.8, 1.0))
-    room = O("LabModel3d", [], [apparatus.prop("BackWall", "cube", (0, 0.9, 0.9), (4, 2, 0.05), [0.93, 0.9, 0.84, 1]),
-                                apparatus.prop("Floor", "cube", (0, -0.8, 0), (4, 0.02, 3), [0.6, 0.6, 0.62, 1])])
+    table, room = browser.bench_room()
     scope = apparatus.microscope("Microscope", MICROSCOPE)
     scope["children"].append(label("MicroscopeLabel", "Microscope", (0.2, 0.3, 0), 0.005))
     s.bench_labels.append(scope["children"][-1])
@@ -447,8 +441,6 @@ def main():
         microscopicViewScreenName=" Onion peel under the microscope ", singleCellScreenName=" A plant cell ",
         mainScreenName=" Plant Cell ", topicInfo="A plant cell has a cell wall round its membrane, a nucleus and a large vacuole.",
         **s.parking.topic("Plant")))])
-    for c in clicks:
-        c["components"][0]["cellTopic"] = R(plant, NS + "PlantCellTopic")
 
     # The animal cell.
     pick, blue, cover = toothpick(), dropper(), cover_slip()
@@ -482,8 +474,6 @@ def main():
         singleCellScreenName=" An animal cell ", mainScreenName=" Animal Cell ",
         topicInfo="An animal cell has a membrane round its cytoplasm and a nucleus, and no cell wall.",
         **s.parking.topic("Animal")))])
-    for c in a_clicks:
-        c["components"][0]["cellTopic"] = R(animal, NS + "AnimalCellTopic")
 
     # The chapter and its first topic.
     s.chapter = O("Chapter", [comp("CellStructureChapter", topicName="Cell", bridge=s.bridge_ref,
@@ -504,8 +494,10 @@ def main():
         examples=[R(e, NS + "Example") for e, _ in models],
         topicInfo="Cells: their parts, in a plant and in an animal.",
         **s.parking.topic("CellStructure"))])
-    for topic in (plant, animal):
+    for topic, kind, topic_clicks in ((plant, "PlantCellTopic", clicks), (animal, "AnimalCellTopic", a_clicks)):
         topic["components"][0]["prevTopic"] = R(structure, NS + "CellStructureTopic")
+        for c in topic_clicks:
+            c["components"][0]["cellTopic"] = R(topic, NS + kind)
 
     # The variety-in-cells topic's part of the tree, between the cell structure and the activities.
     variety_topics, variety_objects = variety.build(s)
@@ -521,23 +513,20 @@ def main():
 
     s.bridge["components"].append(comp("CellStructureUIStateBridge", **bars.bridge(), **chrome.bridge(
         currentTopic=chapter_ref, HeadTopic=chapter_ref, transitionImg=R(chrome.splash, "Image"),
-        microscopeView=R(s.microscope_button, "Button"), showTagText=R(s.tag_button["children"][0], "Text"),
-        tableLbls=[R(x) for x in s.bench_labels], tagBtn=R(s.tag_button, "Button"),
-        infoPanelText=R(info["children"][0], "Text"),
+        microscopeView=R(s.microscope_button, "Button"), tableLbls=[R(x) for x in s.bench_labels],
+        tagBtn=R(s.tag_button, "Button"), infoPanelText=R(info["children"][0], "Text"),
         uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom_box), R(chrome.reset), R(info)],
-        tagButton=R(s.tag_button, "Button"), fullBackButton=R(s.full_back, "Button"),
-        oneBackButton=R(s.one_back, "Button"))))
+        **browser.close_up_fields(s.tag_button, s.one_back, s.full_back))))
     split = O("SplitManager", [comp("SplitManager", Simulation="Original")])
 
-    poses = camera_views.poses({"Front": ((0, 0.62, -0.85), (30, 0, 0)), "Left": ((-1.1, 0.7, 0.05), (25, 90, 0)),
-                                "Right": ((1.1, 0.7, 0.05), (25, -90, 0)), "Top": ((0, 1.6, 0.05), (89, 0, 0))})
+    poses = camera_views.poses(browser.BENCH_VIEWS)
     chrome.wire(s.bridge, s.views_holder, poses, s.camera, s.lab_center, cursor=True, view_caption=True)
     script = chrome.script(O("InstructionDataScript"), uiBridge=s.bridge_ref, uiConnect=s.bridge_ref,
                            stateBridge=s.bridge_ref, chapterTopic=chapter_ref,
                            **{k: R(v) for k, v in s.hints.items()}, **{k: R(v, "Button") for k, v in s.nexts.items()})
-    variety.wire_tour(s, script)
-    for nxt, end, last in ((plant_next, "OnPlantCellEnd", plant_last), (animal_next, "OnAnimalCellEnd", animal_last)):
-        bind(nxt, call(script, NS + "InstructionDataScript", end), call(last, None, "SetActive", False))
+    # The last panel of each example's tour: its Next tells the tour the example is done.
+    chrome.ends(script, [("OnPlantCellEnd", plant_next, plant_last), ("OnAnimalCellEnd", animal_next, animal_last)]
+                + s.variety_ends)
 
     canvas = chrome.canvas([bars.top, bars.bottom, s.title_panel, info],
                            [s.microscope_button, s.tag_button, s.one_back, s.full_back] + s.panels,

@@ -6,16 +6,17 @@ ostrich's egg). Each bench stands on the lab's table while its topic is open; ea
 lies far from the table, where the camera flies through the eyepiece.
 
 `make_scene.py` calls `build` with what the scene shares (its `Shared`) and puts what it returns in
-place, then `wire_tour` once its tour script is made. The benches stand under the scene's own
-microscope (a root of the scene, always on the table); each bench's parts and labels are shown with
-its topic.
+place, then has the browser's chrome wire the examples' tour ends (`variety_ends`) to its tour
+script. The benches stand under the scene's own microscope (a root of the scene, always on the
+table); each bench's parts and labels are shown with its topic.
 """
 import math
 
-from scenes import apparatus, browser, labels, meshes as M, topicparts, ui
-from scenes.animators import Anim, St, Toggle, When
+from scenes import apparatus, browser, meshes as M, topicparts, ui
+from scenes.animators import After, Anim, St, Toggle, When
 from scenes.core import O, R, bind, call
 from scenes.curves import move, show, turn
+from scenes.labels import ink
 from scenes.namespace import Namespace
 from scenes.topicparts import done
 
@@ -41,22 +42,8 @@ SHAPE_VIEW = (-230, 0, -80)  # the shape examples' views, one at a time (their t
 BLOOD_VIEW = MUSCLE_VIEW = NERVE_VIEW = SHAPE_VIEW
 SIZE_VIEW = (-260, 0, -80)
 VIEW_BACK = 5.5  # the camera stands this far in front of a view
-
-
-class Context:
-    """What the variety topic reads of the cell scene's `Shared`, with the names of its classes, the
-    table's top height and the scene's microscope place."""
-
-    def __init__(self, shared, top=0.0, microscope_at=(0.3, 0, 0.1)):
-        s = shared
-        self.ns, self.bridge, self.views, self.camera = s.ns, s.bridge, s.views_holder, s.camera
-        self.bridge_type, self.views_type, self.chapter_type = ("CellStructureUIStateBridge", "CameraSwitch",
-                                                               "CellStructureChapter")
-        self.lab_center, self.title_panel, self.screen_title = s.lab_center, s.title_panel, s.screen_title
-        self.parking, self.microscope_button, self.chapter = s.parking, s.microscope_button, s.chapter
-        self.zoom_view = s.zoom_view
-        self.panel_at = s.panel_at
-        self.top, self.microscope_at = top, microscope_at
+TOP, MICROSCOPE_AT = 0.0, (0.3, 0, 0.1)  # the table's top height and the scene's microscope place
+STAGE = (MICROSCOPE_AT[0], MICROSCOPE_AT[1] + 0.221, MICROSCOPE_AT[2] - 0.02)  # where a slide lies on its stage
 
 
 # The tour's hints of the variety topics, by the tour script's fields, with the Next each carries.
@@ -76,7 +63,7 @@ def build(shared):
     """Gives (topics, objects): the variety topic (with its component type), which joins the head
     chapter's entries, and every object it puts in the scene, that topic's included. Its screen objects join the
     scene's panels, its bench labels the bridge's table labels."""
-    v = Variety(Context(shared))
+    v = Variety(shared)
     ns = shared.ns
 
     def example(name, shown, view):
@@ -98,20 +85,8 @@ def build(shared):
     return [(v.topic, ns + "VarietyInCellsTopic")], v.objects
 
 
-def wire_tour(shared, script):
-    """The last panel of each example's tour: its Next tells the tour the example is done (where the
-    tour has a handler for it) and takes the panel down."""
-    for end, button, panel in getattr(shared, "variety_ends", []):
-        calls = [call(script, shared.ns + "InstructionDataScript", end)] if end else []
-        bind(button, *calls, call(panel, None, "SetActive", False))
-
-
 def _v(a, b):
     return tuple(x + y for x, y in zip(a, b))
-
-
-def _ink(name, words, pos, size=0.005, **kw):
-    return labels.ink(name, words, pos, size, **kw)
 
 
 def _blob(name, radius, squash, bumps, seed, pos, color, label):
@@ -123,6 +98,7 @@ def _blob(name, radius, squash, bumps, seed, pos, color, label):
 class Variety:
     def __init__(self, ctx):
         self.ctx, self.ns = ctx, ctx.ns
+        self.comp = Namespace(self.ns).comp
         self.objects, self.screen, self.labels, self.panels = [], [], [], []
         self.ends = []  # (end handler, an example's last panel's Next, that panel)
         self.nexts = {}  # tour Next buttons on the panels, by the tour script's fields
@@ -137,26 +113,25 @@ class Variety:
 
     # ----- shared pieces -------------------------------------------------------------------------
 
-    def comp(self, kind, **fields):
-        return dict({"type": self.ns + kind}, **fields)
-
     def topic_fields(self, name, caption, bench, info):
         c = self.ctx
         return dict(topicName=caption, stateObjects=R(bench), mainCameraTrans=R(c.camera),
-                    bridge=R(c.bridge, c.ns + c.bridge_type), uiConnect=R(c.bridge, c.ns + c.bridge_type),
-                    cameraSwitch=R(c.views, c.ns + c.views_type), labCenterTarget=R(c.lab_center),
-                    titlePnl=R(c.title_panel), screenTitle=R(c.screen_title, "Text"), topicInfo=info,
-                    **c.parking.topic(name))
+                    bridge=c.bridge_ref, uiConnect=c.bridge_ref, cameraSwitch=R(c.views_holder, c.ns + "CameraSwitch"),
+                    labCenterTarget=R(c.lab_center), titlePnl=R(c.title_panel), screenTitle=R(c.screen_title, "Text"),
+                    topicInfo=info, **c.parking.topic(name))
 
     def clickable(self, kind, name, obj_name, topic_field, state=None, condition="isClick", pos=(0, 0, 0), kids=(),
                   size=(0.1, 0.1, 0.1), center=(0, 0, 0), active=True, transitions=(), extra_states=(), params=(),
-                  **fields):
+                  opens=None, **fields):
         """A part a step awaits (topicparts.clickable); the size topic's parts keep no outline of their
-        own. `topic_field` names its field that wire_clickables points at the topic."""
+        own. `topic_field` names its field that wire_clickables points at the topic; a view's group
+        that `opens` its one cell goes as it shows it."""
         o = topicparts.clickable(Namespace(self.ns), kind, name, obj_name, state, condition, size, center, kids, pos,
                                  active=active, extra_states=extra_states, params=params, transitions=transitions,
                                  outline=kind != "ClickableObjectSize", **fields)
         o["components"][0]["_topic_field"] = topic_field
+        if opens is not None:
+            o["components"][0].update(isActivation=True, activateObject=[R(opens)], deactivateObjects=[R(o)])
         return o
 
     def wire_clickables(self, topic, kind, clicks):
@@ -164,19 +139,20 @@ class Variety:
             c = x["components"][0]
             c[c.pop("_topic_field")] = R(topic, self.ns + kind)
 
-    def slide(self, kind, name, obj_name, field, rest, stage, words, smear=None, hidden_smear=False):
-        """A glass slide on the table that the student carries onto the microscope's stage."""
+    def slide(self, kind, name, obj_name, field, rest, words, smear=None, hidden_smear=False, extra=()):
+        """A glass slide on the table that the student carries onto the microscope's stage, `extra`
+        lying on it."""
         # Its name goes as it reaches the stage, where it would stand over the microscope.
         carry = St("OnStage", 1.2, done(1.2), [move("", (0, rest), (0.6, (rest[0], rest[1] + 0.2, rest[2])),
-                                                    (1.2, stage)), show(name + "Name", (0, True), (1.0, False))])
+                                                    (1.2, STAGE)), show(name + "Name", (0, True), (1.0, False))])
         kids = apparatus.slide(name + "Piece", (0, 0, 0), cover=False)["children"]
         if smear:
             kids.append(apparatus.prop(name + "Smear", "cylinder", (0, 0.0035, 0), (0.02, 0.001, 0.016), smear,
                                        active=not hidden_smear))
-        lbl = _ink(name + "Name", words, (0, 0.03, 0), 0.0058)
+        lbl = ink(name + "Name", words, (0, 0.03, 0), 0.0058)
         self.labels.append(lbl)
-        o = self.clickable(kind, name, obj_name, field, carry, pos=rest, kids=kids + [lbl], size=(0.08, 0.02, 0.03),
-                           center=(0, 0.004, 0))
+        o = self.clickable(kind, name, obj_name, field, carry, pos=rest, kids=kids + [lbl] + list(extra),
+                           size=(0.08, 0.02, 0.03), center=(0, 0.004, 0))
         o["components"][3]["runtimeAnimatorController"]["layers"][0]["states"][0] = St(
             "Idle", 0.1, curves=[show(name + "Name", (0, True))])
         return o
@@ -190,21 +166,15 @@ class Variety:
         self.objects += [pose, target]
         return pose, target
 
-    def stage(self):
-        """Where a slide lies on the scene's microscope's stage."""
-        at = self.ctx.microscope_at
-        return (at[0], at[1] + 0.221, at[2] - 0.02)
-
     def tour(self, name, steps):
         """The guided panels of a topic, in the order its actions come: (words, awaited object, end);
         a panel that ends an example carries a Next that tells the tour's end handler `end` ("": none)
         and takes the panel down; an `end` naming a tour Next button ("next...") makes the Next that
         button, which presses the next example's."""
-        out = []
-        for k, (words, obj, end) in enumerate(steps):
-            # Where the chapter's own tour panels stand, right of the top bar: across the middle they
-            # lay over the bar's entries below the title.
-            p = browser.hint("%sPanel%d" % (name, k), words, self.ctx.panel_at)
+        # Where the chapter's own tour panels stand, right of the top bar: across the middle they lay
+        # over the bar's entries below the title.
+        panels, out = browser.step_panels(name, [(words, obj) for words, obj, _ in steps], self.ctx.panel_at)
+        for k, (p, (_, _, end)) in enumerate(zip(panels, steps)):
             if end is not None:
                 nxt = browser.next_on(p, "%sPanel%dNext" % (name, k))
                 if end.startswith("next"):
@@ -212,8 +182,7 @@ class Variety:
                     self.ends.append(("", nxt, p))
                 else:
                     self.ends.append((end, nxt, p))
-            self.panels.append(p)
-            out.append({"objNames": obj, "instructionPnls": R(p)})
+        self.panels += panels
         return out
 
     def step(self, obj="", offers=False, shows=()):
@@ -226,7 +195,7 @@ class Variety:
     def single(self, name, at, body, parts):
         """One opened cell or organism, large, on its light backdrop, with its labels (hidden until the
         tag button shows them)."""
-        tags = O(name + "Tags", [], [_ink("%sTag%d" % (name, i), t, (2.1, 1.0 - 0.55 * i, -0.4), 0.03)
+        tags = O(name + "Tags", [], [ink("%sTag%d" % (name, i), t, (2.1, 1.0 - 0.55 * i, -0.4), 0.03)
                                      for i, t in enumerate(parts)], active=False)
         o = O(name, [], body + [tags], pos=at, active=False)
         return o, tags
@@ -235,7 +204,7 @@ class Variety:
 
     def _number(self):
         ns, c, kind = self.ns, self.ctx, "ClickableObjectVICNumber"
-        top = c.top
+        top = TOP
         clicks = []
         # The unicellular bench: two beakers, a slide for the drop.
         beakers = []
@@ -247,21 +216,20 @@ class Variety:
                                                turn("", (0, (0, 0, 0)), (0.5, (0, 0, 0)), (0.8, (0, 0, 60)),
                                                     (1.1, (0, 0, 0)))])
             body = apparatus.beaker(obj + "Glass", (0, 0, 0), 0.1, 0.035, 0.6, water)
-            lbl = _ink(obj + "Label", words, (0, 0.14, 0), 0.0058)
+            lbl = ink(obj + "Label", words, (0, 0.14, 0), 0.0058)
             self.labels.append(lbl)
             b = self.clickable(kind, "Number" + obj, obj, "numberTopic", pour, pos=rest, kids=[body, lbl],
                                size=(0.08, 0.11, 0.08), center=(0, 0.05, 0))
             beakers.append(b)
-        drop_slide = self.slide(kind, "NumberDropSlide", "GlassSlide", "numberTopic", (-0.05, top, -0.12), self.stage(),
-                                "Slide")
         extra_drop = apparatus.prop("NumberExtraDrop", "sphere", (0, 0.005, 0), (0.012, 0.004, 0.012),
                                     [0.5, 0.6, 0.45, 0.85], active=False)
-        drop_slide["children"].append(extra_drop)
+        drop_slide = self.slide(kind, "NumberDropSlide", "GlassSlide", "numberTopic", (-0.05, top, -0.12), "Slide",
+                                extra=[extra_drop])
         uni = O("NumberUnicellularSet", [], beakers + [drop_slide], active=False)
         # The multicellular bench: two prepared slides.
-        slide1 = self.slide(kind, "NumberSlide1", "Slide1", "numberTopic", (-0.5, top, -0.02), self.stage(),
+        slide1 = self.slide(kind, "NumberSlide1", "Slide1", "numberTopic", (-0.5, top, -0.02),
                             "Onion peel", smear=[0.9, 0.85, 0.6, 0.8])
-        slide2 = self.slide(kind, "NumberSlide2", "Slide2", "numberTopic", (-0.3, top, -0.02), self.stage(),
+        slide2 = self.slide(kind, "NumberSlide2", "Slide2", "numberTopic", (-0.3, top, -0.02),
                             "Cheek cells", smear=[0.85, 0.6, 0.75, 0.8])
         multi = O("NumberMulticellularSet", [], [slide1, slide2], active=False)
         for b in beakers:
@@ -310,11 +278,9 @@ class Variety:
         anim_a["components"].append(wobble("AmoebaCrawl"))
         anim_p["components"].append(wobble("ParameciumSwim"))
         ameba_field = self.clickable(kind, "NumberAmoebaField", "Ameba", "numberTopic", None, pos=at, kids=ameba_kids,
-                                     size=(4, 4, 0.8), active=False, isActivation=True)
+                                     size=(4, 4, 0.8), active=False, opens=single_ameba)
         para_field = self.clickable(kind, "NumberParameciumField", "Paramecium", "numberTopic", None, pos=at,
-                                    kids=para_kids, size=(4, 4, 0.8), active=False, isActivation=True)
-        ameba_field["components"][0].update(activateObject=[R(single_ameba)], deactivateObjects=[R(ameba_field)])
-        para_field["components"][0].update(activateObject=[R(single_para)], deactivateObjects=[R(para_field)])
+                                    kids=para_kids, size=(4, 4, 0.8), active=False, opens=single_para)
 
         # Onion peel: brick-like cells with walls; cheek cells: flat round cells, each with its nucleus.
         onion_kids = []
@@ -330,13 +296,6 @@ class Variety:
             n = "NumberCheek%d" % i
             cheek_kids += [apparatus.prop(n, "cylinder", (x, y, 0), (1.1, 0.02, 0.9), CHEEK, (90, 0, 20 * i)),
                            apparatus.prop(n + "Nucleus", "sphere", (x + 0.1, y, -0.06), (0.2, 0.2, 0.06), NUCLEUS)]
-        onion_back = self.view_backdrop("NumberOnionBack", (0, 0, 0), LIGHT, active=True)
-        cheek_back = self.view_backdrop("NumberCheekBack", (0, 0, 0), LIGHT, active=True)
-        plant_tissue = self.clickable(kind, "NumberOnionTissue", "Cell", "numberTopic", None, pos=at,
-                                      kids=onion_kids + [onion_back], size=(5.5, 4.5, 0.5), active=False, isActivation=True)
-        animal_tissue = self.clickable(kind, "NumberCheekTissue", "Cell", "numberTopic", None, pos=at,
-                                       kids=cheek_kids + [cheek_back], size=(5.5, 4.5, 0.5), active=False,
-                                       isActivation=True)
         single_plant, tags_plant = self.single("NumberPlantCell", at, [
             apparatus.prop("NumberPlantCellWall", "cube", (0, 0, 0), (3.6, 2.6, 0.3), [0.5, 0.75, 0.4, 1]),
             apparatus.prop("NumberPlantCellInside", "cube", (0, 0, -0.1), (3.3, 2.3, 0.3), ONION),
@@ -347,8 +306,11 @@ class Variety:
             _blob("NumberAnimalCellBody", 1.5, 0.5, 0.08, 5, (0, 0, 0), CHEEK, "cell"),
             apparatus.prop("NumberAnimalCellNucleus", "sphere", (0.2, 0.1, -0.6), (0.7, 0.6, 0.3), NUCLEUS)],
             ["Cell membrane", "Cytoplasm", "Nucleus"])
-        plant_tissue["components"][0].update(activateObject=[R(single_plant)], deactivateObjects=[R(plant_tissue)])
-        animal_tissue["components"][0].update(activateObject=[R(single_animal)], deactivateObjects=[R(animal_tissue)])
+        plant_tissue, animal_tissue = (
+            self.clickable(kind, "Number%sTissue" % n, "Cell", "numberTopic", None, pos=at, size=(5.5, 4.5, 0.5),
+                           kids=kids + [self.view_backdrop("Number%sBack" % n, (0, 0, 0), LIGHT, active=True)],
+                           active=False, opens=single)
+            for n, kids, single in (("Onion", onion_kids, single_plant), ("Cheek", cheek_kids, single_animal)))
         clicks += [ameba_field, para_field, plant_tissue, animal_tissue]
 
         # The videos of the two organisms, and their play buttons.
@@ -412,7 +374,7 @@ class Variety:
 
     def _shape(self):
         ns, c, kind = self.ns, self.ctx, "ClickableObjectVICShape"
-        top = c.top
+        top = TOP
         # The red blood cell bench: a hand palm up, the lancet beside it, a slide for the drop.
         # The hand lies on the bench palm up, its wrist at `hand_at` and its fingers toward the student;
         # the drop of blood comes out on the middle finger's tip, its name on the bench beside the
@@ -422,34 +384,29 @@ class Variety:
         fingertip = _v(hand_at, (0.01, 0.008, -0.165))
         palm_up = M.hand(0.18).moved(offset=hand_at, rot=lambda p: (-p[0], -p[2], -p[1]))
         hand = apparatus.shaped("ShapeHand", palm_up, "hand", hand_at, (1, 1, 1), SKIN, like="capsule")
-        hand["components"].append({"type": "Animator", "runtimeAnimatorController": {
-            "name": "HandFlinch", "parameters": [{"name": "isInject", "type": "Trigger"}],
-            "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
-                St("Idle"), St("Flinch", 0.6, curves=[move("", (0, hand_at), (0.2, _v(hand_at, (0, 0.02, 0.02))),
-                                                          (0.6, hand_at))])],
-                "transitions": [When("Idle", "Flinch", "isInject"),
-                                {"from": "Flinch", "to": "Idle", "hasExitTime": True, "exitTime": 1}]}]}})
+        hand["components"].append(Anim("HandFlinch", [], [St("Idle"), St("Flinch", 0.6, curves=[
+            move("", (0, hand_at), (0.2, _v(hand_at, (0, 0.02, 0.02))), (0.6, hand_at))])],
+            [When("Idle", "Flinch", "isInject"), After("Flinch", "Idle")], triggers=["isInject"]))
         rest = (-0.25, top, -0.2)
         prick = St("Prick", 1.6, [(0.7, "OnInject")] + done(1.6),
                    [move("", (0, rest), (0.7, _v(fingertip, (0, 0.02, 0))), (1.0, _v(fingertip, (0, 0.04, 0))),
                          (1.6, rest))])
+        lancet_label = ink("ShapeLancetLabel", "Lancet", (0, 0.04, 0), 0.0058)
         lancet = self.clickable(kind, "ShapeLancet", "Lancet", "shapeTopic", prick, pos=rest, kids=[
             apparatus.rod("ShapeLancetGrip", (0, 0.006, 0.03), (0, 0.006, -0.02), 0.007, [0.2, 0.45, 0.85, 1]),
-            apparatus.rod("ShapeLancetTip", (0, 0.006, -0.02), (0, 0.006, -0.035), 0.0015, STEEL)],
+            apparatus.rod("ShapeLancetTip", (0, 0.006, -0.02), (0, 0.006, -0.035), 0.0015, STEEL), lancet_label],
             size=(0.03, 0.02, 0.08), center=(0, 0.006, 0))
-        lancet_label = _ink("ShapeLancetLabel", "Lancet", (0, 0.04, 0), 0.0058)
-        lancet["children"].append(lancet_label)
         drop = O("ShapeBloodDrop", [], [apparatus.prop("ShapeBloodDropBead", "sphere", (0, 0, 0), (0.022, 0.016, 0.022),
                                                         BLOOD),
-                                         _ink("ShapeBloodDropLabel", "A drop of blood", (0.075, 0.02, 0), 0.004)],
+                                         ink("ShapeBloodDropLabel", "A drop of blood", (0.075, 0.02, 0), 0.004)],
                  pos=_v(fingertip, (0, 0.008, 0)), active=False)
-        blood_slide = self.slide(kind, "ShapeBloodSlide", "BloodSlide", "shapeTopic", (-0.05, top, -0.12), self.stage(),
+        blood_slide = self.slide(kind, "ShapeBloodSlide", "BloodSlide", "shapeTopic", (-0.05, top, -0.12),
                                  "Slide", smear=BLOOD, hidden_smear=True)
         smear = blood_slide["children"][2]
         blood_set = O("ShapeBloodSet", [], [hand, lancet, blood_slide, drop], active=False)
         muscle_slide = self.slide(kind, "ShapeMuscleSlide", "MuscleSlide", "shapeTopic", (-0.4, top, -0.05),
-                                  self.stage(), "Muscle", smear=MUSCLE)
-        nerve_slide = self.slide(kind, "ShapeNerveSlide", "NerveSlide", "shapeTopic", (-0.4, top, -0.05), self.stage(),
+                                  "Muscle", smear=MUSCLE)
+        nerve_slide = self.slide(kind, "ShapeNerveSlide", "NerveSlide", "shapeTopic", (-0.4, top, -0.05),
                                  "Nerve", smear=NERVE)
         muscle_set = O("ShapeMuscleSet", [], [muscle_slide], active=False)
         nerve_set = O("ShapeNerveSet", [], [nerve_slide], active=False)
@@ -464,16 +421,15 @@ class Variety:
                                    [0.85, 0.3, 0.3, 1], (90, 0, 0))]
         rbc_kids = sum((disc("ShapeRBC%d" % i, (1.7 * math.cos(i * 1.1), 1.3 * math.sin(i * 1.7), 0), 0.7, [0.78, 0.1, 0.12, 1])
                         for i in range(9)), [])
-        rbc_anim = self.clickable(kind, "ShapeBloodCells", "BloodCells", "shapeTopic", None, pos=BLOOD_VIEW,
-                                  kids=rbc_kids + [self.view_backdrop("ShapeBloodBack", (0, 0, 0), DARK, True)],
-                                  size=(5, 4, 0.6), active=False, isActivation=True)
-        rbc_anim["components"].append(Anim("BloodFlow", [], [St("Idle", 4, curves=[
-            move("", (0, BLOOD_VIEW), (2, _v(BLOOD_VIEW, (0.3, 0.1, 0))), (4, BLOOD_VIEW))], loop=True)], []))
         rbc_single, tags = self.single("ShapeRedBloodCell", BLOOD_VIEW, disc("ShapeRedBloodCellBody", (0, 0, 0), 2.6,
                                                                               [0.78, 0.1, 0.12, 1]) +
                                        [self.view_backdrop("ShapeRedBloodCellBack", (0, 0, 0), LIGHT, True)],
                                        ["Round and flat, thin in the middle", "No nucleus", "Carries oxygen"])
-        rbc_anim["components"][0].update(activateObject=[R(rbc_single)], deactivateObjects=[R(rbc_anim)])
+        rbc_anim = self.clickable(kind, "ShapeBloodCells", "BloodCells", "shapeTopic", None, pos=BLOOD_VIEW,
+                                  kids=rbc_kids + [self.view_backdrop("ShapeBloodBack", (0, 0, 0), DARK, True)],
+                                  size=(5, 4, 0.6), active=False, opens=rbc_single)
+        rbc_anim["components"].append(Anim("BloodFlow", [], [St("Idle", 4, curves=[
+            move("", (0, BLOOD_VIEW), (2, _v(BLOOD_VIEW, (0.3, 0.1, 0))), (4, BLOOD_VIEW))], loop=True)], []))
         muscle_kids = [apparatus.prop("ShapeMuscleFibre%d" % i, "sphere", (0.35 * (i % 3) - 0.35 + (0.9 if i >= 3 else -0.9) * 0,
                                                                              -1.6 + 0.55 * i, 0),
                                       (3.6, 0.5, 0.3), MUSCLE, (0, 0, 8 * ((i % 2) * 2 - 1))) for i in range(7)]
@@ -482,7 +438,7 @@ class Variety:
         muscle = self.clickable(kind, "ShapeMuscleTissue", "MuscleCell", "shapeTopic", None, pos=MUSCLE_VIEW,
                                 kids=muscle_kids + [self.view_backdrop("ShapeMuscleBack", (0, 0, 0), LIGHT, True)],
                                 size=(5, 4.5, 0.6), active=False)
-        muscle_tags = O("ShapeMuscleTags", [], [_ink("ShapeMuscleTag0", "Spindle-shaped cells", (0, 2.5, -0.4), 0.03)],
+        muscle_tags = O("ShapeMuscleTags", [], [ink("ShapeMuscleTag0", "Spindle-shaped cells", (0, 2.5, -0.4), 0.03)],
                         pos=MUSCLE_VIEW, active=False)
 
         def neuron(name, p, scale_):
@@ -498,15 +454,14 @@ class Variety:
                                                                                  0.3 * s * math.sin(a + 0.6), 0)),
                                           0.03 * s, NERVE))
             return kids
+        nerve_single, tags2 = self.single("ShapeNerveCell", NERVE_VIEW, neuron("ShapeNerveCellBody", (-1.2, 0.3, 0), 1.3) +
+                                          [self.view_backdrop("ShapeNerveCellBack", (0, 0, 0), LIGHT, True)],
+                                          ["Long and branched", "Cell body with nucleus", "Axon carries messages"])
         nerve_tissue = self.clickable(kind, "ShapeNerveTissue", "Neuron", "shapeTopic", None, pos=NERVE_VIEW,
                                       kids=neuron("ShapeNeuronA", (-1.5, 0.8, 0), 0.8) +
                                       neuron("ShapeNeuronB", (-0.8, -1.0, 0), 0.7) +
                                       [self.view_backdrop("ShapeNerveBack", (0, 0, 0), DARK, True)],
-                                      size=(5, 4.5, 0.6), active=False, isActivation=True)
-        nerve_single, tags2 = self.single("ShapeNerveCell", NERVE_VIEW, neuron("ShapeNerveCellBody", (-1.2, 0.3, 0), 1.3) +
-                                          [self.view_backdrop("ShapeNerveCellBack", (0, 0, 0), LIGHT, True)],
-                                          ["Long and branched", "Cell body with nucleus", "Axon carries messages"])
-        nerve_tissue["components"][0].update(activateObject=[R(nerve_single)], deactivateObjects=[R(nerve_tissue)])
+                                      size=(5, 4.5, 0.6), active=False, opens=nerve_single)
         # The boy who pulls his hand from a hot cup: nerve cells carry the message.
         boy_at = _v(NERVE_VIEW, (1.9, -1.5, -0.5))
         boy = O("ShapeBoy", [], [
@@ -514,7 +469,7 @@ class Variety:
             apparatus.prop("ShapeBoyBody", "capsule", (0, 0.9, 0), (0.45, 0.5, 0.3), [0.2, 0.45, 0.8, 1]),
             apparatus.prop("ShapeBoyArm", "capsule", (0.45, 1.05, 0), (0.12, 0.35, 0.12), SKIN, (0, 0, 60)),
             apparatus.prop("ShapeBoyCup", "cylinder", (0.95, 0.8, 0), (0.18, 0.12, 0.18), [0.9, 0.3, 0.2, 1]),
-            _ink("ShapeBoyWords", "Hot! The nerves tell the hand to pull back.", (-1.6, -0.6, 0), 0.028,
+            ink("ShapeBoyWords", "Hot! The nerves tell the hand to pull back.", (-1.6, -0.6, 0), 0.028,
                  color=ui.WHITE)], pos=boy_at, active=False)
         clicks += [rbc_anim, muscle, nerve_tissue]
         blood_view, blood_target = self.view_poses("ShapeCellTissue", SHAPE_VIEW)
@@ -572,18 +527,17 @@ class Variety:
 
     def _size(self):
         ns, c, kind = self.ns, self.ctx, "ClickableObjectSize"
-        top = c.top
+        top = TOP
         # The topic's own animator: the microscope's click plays it, and its end moves the steps on.
         topic = O("SizeTopic", [Toggle("SizeSteps", "isLooking", "Look", on_len=1.0,
                                        events=[(1.0, "OnAnimationCompleted")])])
         # The eggs beside the scene's microscope, so that each example's view shows the others beside
         # it; the microscope takes the size topic's clicks through a collider fitted round it.
-        scope_at = c.microscope_at
+        scope_at = MICROSCOPE_AT
         hen_at, ostrich_at = _v(scope_at, (-0.28, 0, -0.15)), _v(scope_at, (-0.5, 0, -0.1))
-        scope_click = self.clickable(kind, "SizeMicroscopeClick", "Microscope", "sizeTopic", None, pos=scope_at,
-                                     size=(0.24, 0.5, 0.32), center=(0, 0.24, 0.04))
-        sc = scope_click["components"][0]
-        sc.update(isAnimating=True, condition="isLooking", objAnimator=R(topic, "Animator"))
+        scope_click = self.clickable(kind, "SizeMicroscopeClick", "Microscope", "sizeTopic", None, "isLooking",
+                                     pos=scope_at, size=(0.24, 0.5, 0.32), center=(0, 0.24, 0.04), animating=True)
+        scope_click["components"][0]["objAnimator"] = R(topic, "Animator")
         scope_click["components"] = [x for x in scope_click["components"] if x["type"] != "Animator"]
         hen = self.clickable(kind, "SizeHenEgg", "HenEgg", "sizeTopic", None, pos=hen_at, kids=[
             apparatus.prop("SizeHenEggShell", "sphere", (0, 0.03, 0), (0.045, 0.058, 0.045), [0.9, 0.75, 0.58, 1]),
@@ -596,19 +550,17 @@ class Variety:
         for o in (hen, ostrich):
             o["components"][0].pop("outlineObj", None)
         tags = O("SizeTags", [], [
-            _ink("SizeTagBacterium", "A bacterium: about 1 micrometre", _v(SIZE_VIEW, (0, 2.4, -0.4)), 0.03),
-            _ink("SizeTagHen", "Hen egg: one cell, about 5 cm", _v(hen_at, (0, 0.11, 0)), 0.0058),
-            _ink("SizeTagOstrich", "Ostrich egg: one cell, about 15 cm", _v(ostrich_at, (0, 0.2, 0)), 0.0058)],
+            ink("SizeTagBacterium", "A bacterium: about 1 micrometre", _v(SIZE_VIEW, (0, 2.4, -0.4)), 0.03),
+            ink("SizeTagHen", "Hen egg: one cell, about 5 cm", _v(hen_at, (0, 0.11, 0)), 0.0058),
+            ink("SizeTagOstrich", "Ostrich egg: one cell, about 15 cm", _v(ostrich_at, (0, 0.2, 0)), 0.0058)],
             active=False)
-        bench = O("SizeBench", [], [scope_click, hen, ostrich, tags], active=False)
         slide = apparatus.slide("SizeBacteriaSlide", _v(scope_at, (0, 0.221, -0.02)))
-        bench["children"].append(slide)
         bacteria = O("SizeBacteria", [], [apparatus.prop("SizeBacterium%d" % i, "capsule",
                                                          (1.6 * math.cos(i * 2.4) * math.sqrt(i / 12),
                                                           1.6 * math.sin(i * 2.4) * math.sqrt(i / 12), 0),
                                                          (0.18, 0.4, 0.18), BACTERIUM, (0, 0, 37 * i)) for i in range(12)] +
                      [self.view_backdrop("SizeBacteriaBack", (0, 0, 0), DARK, True)], pos=SIZE_VIEW)
-        bench["children"].append(bacteria)
+        bench = O("SizeBench", [], [scope_click, hen, ostrich, tags, slide, bacteria], active=False)
         view, target = self.view_poses("SizeCellTissue", SIZE_VIEW)
         # (The camera's near plane is a few tenths of a metre away: no pose stands closer to its model.)
         poses = {"microscopeZoomView": (_v(scope_at, (-0.18, 0.5, -0.83)), (30, 0, 0)),
@@ -642,7 +594,7 @@ class Variety:
 
     def _variety(self):
         c, ns = self.ctx, self.ns
-        top = c.top
+        top = TOP
         # A board standing on the table, its words facing the student.
         x = -0.12  # beside the scene's microscope
         poster = O("VarietyPoster", [], [
@@ -651,13 +603,13 @@ class Variety:
                           apparatus.WOOD),
             apparatus.rod("VarietyPosterLegRight", (x + 0.22, top, 0.27), (x + 0.22, top + 0.07, 0.27), 0.012,
                           apparatus.WOOD),
-            _ink("VarietyPosterWords", "Cells vary in number,\nshape and size.", (x, top + 0.33, 0.235), 0.01),
-            _ink("VarietyPosterKinds", "Choose Number, Shape or Size.", (x, top + 0.19, 0.235), 0.0075)],
+            ink("VarietyPosterWords", "Cells vary in number,\nshape and size.", (x, top + 0.33, 0.235), 0.01),
+            ink("VarietyPosterKinds", "Choose Number, Shape or Size.", (x, top + 0.19, 0.235), 0.0075)],
             active=False)
         self.objects.append(poster)
         topic = O("VarietyInCellsTopic", [self.comp("VarietyInCellsTopic", topicName="Variety In Cell",
-                                                    stateObjects=R(poster), bridge=R(c.bridge, ns + c.bridge_type),
-                                                    prevTopic=R(c.chapter, ns + c.chapter_type),
+                                                    stateObjects=R(poster), bridge=c.bridge_ref,
+                                                    prevTopic=R(c.chapter, ns + "CellStructureChapter"),
                                                     titlePnl=R(c.title_panel), screenTitle=R(c.screen_title, "Text"),
                                                     topicInfo="Cells are not all alike.", **c.parking.topic("Variety"))])
         topic["components"][0]["subTopics"] = [R(self.number, ns + "NumberTopic"), R(self.shape, ns + "ShapeTopic"),

@@ -36,7 +36,6 @@ ROAD = [0.25, 0.25, 0.27, 1]
 FIRE = [1, 0.45, 0.1, 1]
 WATER = [0.25, 0.5, 0.85, 1]
 PIN = [0.9, 0.15, 0.15, 1]
-TITLE = [0.12, 0.16, 0.26, 0.95]
 DAY_SKY = {"name": "ForestSky", "colors": {"_Color": [0.55, 0.75, 0.95, 1]}}
 # The migration films, in the app's own folder (made with the demo media).
 BIRDS_FILM, ANIMALS_FILM = "BirdsMigration", "WildebeestMigration"
@@ -58,15 +57,15 @@ def tree(name, pos, height=1.0, color=LEAF):
                                                                                         0.6 * height), color)], pos=pos)
 
 
-def pin(name, pos, calls, color=PIN, size=0.35):
+def pin(name, pos, calls, color=PIN, size=0.35, active=False):
     """A hotspot: its pin stands at `pos`; the button the student presses is its first child's first
-    child (a ball on a stick, with its collider)."""
+    child (a ball on a stick, with its collider). Hidden unless `active`."""
     ball = apparatus.prop(name + "Button", "sphere", (0, size * 2.2, 0), (size, size, size), color)
     ball["components"] += [{"type": "SphereCollider", "radius": 0.5}, {"type": "Button", "onClick": list(calls)},
                            comp("HotspotButton")]
     stick = apparatus.rod(name + "Stick", (0, 0, 0), (0, size * 2, 0), size * 0.08, [0.95, 0.95, 0.95, 1])
     icon = O(name + "Icon", [], [ball, stick])
-    return O(name, [], [icon], pos=pos, active=False)
+    return O(name, [], [icon], pos=pos, active=active)
 
 
 def grows(name, length=2.5, events=()):
@@ -177,9 +176,7 @@ def definition_scene():
             for i, (n, c) in enumerate((("ForestationButton", "Forestation"),
                                         ("DeforestationButton", "Deforestation"),
                                         ("ReforestationAreaButton", "Reforestation Area")))]
-    title_text = ui.fill(ui.text("ScreenTitle", " Forestation ", 34, ui.WHITE))
-    title_panel = ui.rect(ui.paint(O("TitlePanel", [], [title_text], active=False, ui=True), TITLE), (0, -20), (520, 64),
-                          ui.T, ui.T)
+    title_panel, title_text = browser.title(" Forestation ", width=520)
     switch = ui.button_at("OtherSceneButton", "Consequences, remedies, migration",
                           ((-24, 40), (460, 56), ui.BR, ui.BR))
     opens_scene(switch, NS, "ConsPlantsAnimals2")
@@ -234,8 +231,7 @@ def on_globe(lat, lon):
 def globe_pin(name, lat, lon, calls, color):
     """A pin on the globe, standing out of the surface along its normal."""
     p = on_globe(lat, lon)
-    o = pin(name, p, calls, color, size=0.12)
-    o["active"] = True
+    o = pin(name, p, calls, color, size=0.12, active=True)
     d = [(p[k] - GLOBE[k]) / RADIUS for k in range(3)]
     # Up turned onto the normal: tipped about x by its angle from up, then turned about y.
     o["transform"]["rotation"] = [math.degrees(math.acos(max(-1.0, min(1.0, d[1])))),
@@ -364,14 +360,13 @@ def globe_scene():
                           ((0, -70), (600, 90), ui.T, ui.T), 26, ui.WHITE)
     mig_frame = info_frame("MigrationFrame", "Migration", [mig_text], FILM_FRAME)
     bird_film, animal_film = film("birdFilm", BIRDS_FILM), film("animalFilm", ANIMALS_FILM)
-    bird = info_panel("birdPnl", "Arctic tern", "It flies from the Arctic to the Antarctic and back each year: "
-                      "it needs wetlands all along the way.",
-                      [set_active(mig_frame, False), call(mig_t, NS + "MigrationTopic", "OnMigrationCloseBtn", 2)],
-                      kids=[bird_film], **FILM_PANEL)
-    animal = info_panel("animalPnl", "Wildebeest", "A million wildebeest follow the rains between the Serengeti "
-                        "and the Maasai Mara: cut the land and the road is closed.",
-                        [set_active(mig_frame, False), call(mig_t, NS + "MigrationTopic", "OnMigrationCloseBtn", 1)],
-                        kids=[animal_film], **FILM_PANEL)
+    bird, animal = (info_panel(name, heading, words, [set_active(mig_frame, False), call(
+        mig_t, NS + "MigrationTopic", "OnMigrationCloseBtn", k)], kids=[shown], **FILM_PANEL)
+        for name, heading, words, k, shown in (
+        ("birdPnl", "Arctic tern", "It flies from the Arctic to the Antarctic and back each year: it needs wetlands "
+         "all along the way.", 2, bird_film),
+        ("animalPnl", "Wildebeest", "A million wildebeest follow the rains between the Serengeti and the Maasai Mara: "
+         "cut the land and the road is closed.", 1, animal_film)))
     # The scene's record of its two films, and the migration frame's title for them (data only).
     mig_t["components"].append(comp("VideoPlayerControl", birds_URL=BIRDS_FILM, wildbees_URL=ANIMALS_FILM,
                                     birdsVideoPlayer=R(bird_film, "VideoPlayer"),
@@ -399,9 +394,7 @@ def globe_scene():
     cat_buttons = [browser.light_button(n, c, ((320 + 300 * i, -20), (280, 56), ui.TL, ui.TL)) for i, (n, c) in
                    enumerate((("ConsequencesButton", "Consequences"), ("RemediesButton", "Remedies"),
                               ("MigrationButton", "Migration")))]
-    title_text = ui.fill(ui.text("ScreenTitle", "", 34, ui.WHITE))
-    title_panel = ui.rect(ui.paint(O("TitlePanel", [], [title_text], active=False, ui=True), TITLE), (0, -90), (520, 64),
-                          ui.T, ui.T)
+    title_panel, title_text = browser.title("", (0, -90), 520)
     switch = ui.button_at("OtherSceneButton", "Definition and causes", ((-24, 40), (340, 56), ui.BR, ui.BR))
     opens_scene(switch, NS, "ConsPlantsAnimals1")
     for b, n in zip(cat_buttons, ("Consequences", "Remedies", "Migration")):

@@ -20,7 +20,7 @@ from tours import Btn, calls
 
 NS = "Diversity."
 ns = Namespace(NS)
-OPEN_TAB = [1, 0.88, 0.45, 1]  # an open tab's face
+OPEN_TAB, TAB_LOCKED = [1, 0.88, 0.45, 1], [0.85, 0.85, 0.88, 1]  # an open tab's face, a locked one's
 TOP = 0.8  # the lab table's top, where the stands and trays rest
 GREEN, DARK_GREEN = [0.3, 0.62, 0.25, 1], [0.16, 0.42, 0.16, 1]
 WATER = [0.35, 0.6, 0.8, 1]
@@ -36,9 +36,9 @@ def stand(name, at=(0, 0, 0)):
         apparatus.prop(name + "Top", "cylinder", (0, TOP - 0.02, 0), (0.9, 0.02, 0.9), [0.9, 0.9, 0.92, 1])])
 
 
-def board(name, caption, at, comps=(), height=0.16):
+def board(name, caption, at, comps=(), height=0.16, active=True):
     """A name board on its post, planted at `at` (its foot on the ground there): the student clicks the
-    board. Gives (the post, the board)."""
+    board (hidden unless `active`). Gives (the post, the board)."""
     x, y, z = at
     post = apparatus.prop(name + "Post", "cylinder", (x, y + height / 2, z), (0.008, height / 2, 0.008),
                           [0.5, 0.36, 0.2, 1])
@@ -46,7 +46,7 @@ def board(name, caption, at, comps=(), height=0.16):
     plate = apparatus.prop(name + "Plate", "cube", (0, 0, 0.006), (width, 0.07, 0.008), [1, 0.98, 0.9, 1])
     text = labels.text3d(name + "Text", caption, (0, 0, 0), 0.0105, labels.DARK_INK, font=48)
     sign = O(name, [{"type": "BoxCollider", "size": [width, 0.07, 0.02]}] + list(comps), [plate, text],
-             pos=(x, y + height + 0.035, z))
+             pos=(x, y + height + 0.035, z), active=active)
     return [post, sign]
 
 
@@ -208,8 +208,9 @@ def main():
     managers = O("Managers")
 
     # The screen's fixed controls.
-    plants_btn = Btn("Plantae", "Plants", ((30, -140), (230, 64), ui.TL, ui.TL), color=DARK_GREEN, size=28)
-    animals_btn = Btn("Animalia", "Animals", ((280, -140), (230, 64), ui.TL, ui.TL), color=ui.NAVY, size=28)
+    # Locked by a tour, a kingdom's tab darkens a little only, so that dark words still read on the open one.
+    plants_btn = Btn("Plantae", "Plants", ((30, -140), (230, 64), ui.TL, ui.TL), DARK_GREEN, 28, locked=TAB_LOCKED)
+    animals_btn = Btn("Animalia", "Animals", ((280, -140), (230, 64), ui.TL, ui.TL), ui.NAVY, 28, locked=TAB_LOCKED)
     kingdoms = ui.group("KingdomTabs", [plants_btn, animals_btn])
     views_holder, view_buttons = views.view_buttons(caption=None)
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 120, 60, whole=True), (-24, -130), (220, 30), ui.RIGHT, ui.RIGHT)
@@ -239,18 +240,16 @@ def main():
     back_btn = Btn("BackButton", "Back to phyla", ((-460, 30), (220, 64), ui.B, ui.B), size=24)
     exit_btn = Btn("ExitButton", "Exit", ((-230, 30), (200, 64), ui.B, ui.B), size=26, active=False)
     labels_btn = Btn("LabelsButton", "Hide Labels", ((0, 30), (220, 64), ui.B, ui.B), size=26)
-    labels_tab = ui.group("LabelsTab", [labels_btn], active=False)
     labels_logo = ui.notice("LabelsLogo", "Labels", ((0, 100), (220, 34), ui.B, ui.B))
-    labels_tab["children"].append(labels_logo)
+    labels_tab = ui.group("LabelsTab", [labels_btn, labels_logo], active=False)
     key_btn = Btn("KeyButton", "Key characteristics", ((335, 30), (400, 64), ui.B, ui.B), size=26, active=False)
     # The "i" badge is drawn on the key button's face and lets its clicks through to it: beside it, a
     # square of its own that looked like a button, it did nothing when pressed.
     key_badge = ui.notice("KeyBadge", "i", ((165, 0), (50, 50), ui.C, ui.C), size=28, color=ui.NAVY,
                           ink=ui.WHITE, active=False)
-    for shown in [key_badge] + key_badge["children"]:
-        for c in shown["components"]:
-            if c["type"] in ("Image", "Text"):
-                c["raycastTarget"] = False
+    for c in key_badge["components"] + key_badge["children"][0]["components"]:
+        if c["type"] in ("Image", "Text"):
+            c["raycastTarget"] = False
     key_btn["children"].append(key_badge)
     animal_bar = ui.group("AnimalBar", [reset_btn, back_btn, exit_btn, labels_tab, key_btn], active=False)
     component(labels_mgr, "LabelsManager")["showHideText"] = R(labels_btn["children"][0], "Text")
@@ -261,7 +260,7 @@ def main():
     characteristics_cards = {}
     phylum_buttons, phylum_objs, panels, stages, specimen_caps, specimen_btns = [], {}, {}, {}, {}, {}
     animal_groups = ui.group("AnimalGroups", [])
-    habitat = {}
+    habitat, shapes = {}, {}  # the sea-bed habitats, and each specimen's meshes its model and its habitat share
     for k, (comp, caption, text, traits, specimens) in enumerate(PHYLA):
         b = Btn(comp, caption, ((30, -220 - k * 62), (300, 54), ui.TL, ui.TL), color=ui.NAVY, size=24)
         phylum_buttons.append(b)
@@ -300,7 +299,7 @@ def main():
             fields[pre + "World"] = R(stage)
             for i, (obj, cap, method, maker, colour, parts) in enumerate(specimens):
                 mesh = getattr(S, maker)()
-                meshes = mesh if isinstance(mesh, tuple) else (mesh,)
+                meshes = shapes[obj] = mesh if isinstance(mesh, tuple) else (mesh,)
                 # A ribbon as thin as the real one's is seen from the front edge-on, a thread on its
                 # stand: it is drawn broader and thicker, its length kept.
                 meshes = tuple(m.moved(scale=MODEL_STRETCH[maker]) for m in meshes) if maker in MODEL_STRETCH else meshes
@@ -331,10 +330,8 @@ def main():
             board_fields = {}
             for i, (obj, cap, method, maker, colour, parts) in enumerate(specimens):
                 x = -0.4 + 0.4 * i
-                mesh = getattr(S, maker)()
-                meshes = mesh if isinstance(mesh, tuple) else (mesh,)
                 hab_kids += [made("%sInHabitat%d" % (obj, j), m, "%s-%d" % (maker, j), (x, 0.43, 0.2), colour)
-                             for j, m in enumerate(meshes)]
+                             for j, m in enumerate(shapes[obj])]
                 sign = board("%sBoard" % obj, cap, (x + 0.12, 0.43, 0.05))
                 hab_kids += sign
                 facing.append(sign[1])
@@ -369,8 +366,7 @@ def main():
                    "characteristics": R(key_badge), "exitButton": R(exit_btn),
                    "backgroundCharacteristicsImage": R(backdrop)}
     for name, _, _, _ in CLASSES:
-        vert_fields[name + "UI"] = R(class_panels[name])
-        vert_fields[name + "Characteristics"] = R(class_cards[name])
+        vert_fields.update({name + "UI": R(class_panels[name]), name + "Characteristics": R(class_cards[name])})
     vert = O("VertebrataViews", [ns.comp("Vertibreta", **vert_fields)])
 
     # Exit, Back, the key characteristics, the zoom reset.
@@ -416,9 +412,8 @@ def main():
     calls(reset_btn, ns.call(restart, "reset", "resetScene"))
 
     # The topic frame: the kingdoms unfold their rows, the four browsable groups report to the topics.
-    topics = O("Topics")
     sub = {t: O(t + "SubTopics") for t in SUBTOPICS}
-    topics["children"] += list(sub.values())
+    topics = O("Topics", [], list(sub.values()))
 
     # ---- the plant half ----
     plant_groups = ui.group("PlantGroups", [], active=False)
@@ -488,13 +483,12 @@ def main():
         parts = [made("%sInTray%d_%d" % (cap, n, j), mesh, "%s-%d" % (member, j), (x, TOP + 0.035, 0.08), colour,
                       (0, 40 * n, 0))
                  for j, (mesh, colour) in enumerate(plant_mesh(member)) for n, x in enumerate((-0.16, 0.12))]
-        sign = board(cap + "Board", cap, (0.22, TOP + 0.035, -0.08))
+        # The board stands apart from its tray's group, so the specimen can hide it on its own.
+        sign = board(cap + "Board", cap, (0.22, TOP + 0.035, -0.08), active=False)
         facing.append(sign[1])
         env_labels[member] = sign[1]
         env_objs[member] = apparatus.group(cap + "Environment", (0, 0, 0), [tray, fill_] + parts + [sign[0]],
                                            active=False)
-        # The board stands apart from its tray's group, so the specimen can hide it on its own.
-        sign[1]["active"] = False
         # The chara stands tallest: at the others' size its top stood above the window's edge.
         big = 1.6 if member == "chara" else 2.2
         model_kids = [made("%sModelPart%d" % (cap, j), mesh.moved(scale=(big, big, big)), "%s-big-%d" % (member, j),
@@ -506,10 +500,9 @@ def main():
         facing += [t["children"][0]["children"][0] for t in tags]
         model_objs[member] = apparatus.group(cap + "Model", (0, 0, 0), [base] + model_kids + tags, active=False)
         plant_models[member] = model_objs[member]
-        labels_row = ui.group(cap + "ModelButtons", [], active=False)
         key = Btn(cap + "Key", "Key characteristics", ((300, 30), (330, 64), ui.B, ui.B), size=26)
         lab_toggle = Btn(cap + "Labels", "Hide Labels", ((0, 30), (220, 64), ui.B, ui.B), size=26)
-        labels_row["children"] += [key, lab_toggle]
+        labels_row = ui.group(cap + "ModelButtons", [key, lab_toggle], active=False)
         model_rows[member] = labels_row
         quits[member] = Btn(cap + "Quit", "Quit model", ((-230, 30), (200, 64), ui.B, ui.B), size=26, active=False)
         # It names where it leads (the app's Back is the other one); a row up, the bottom row's left is Restart's.
@@ -698,8 +691,6 @@ def main():
     # The open kingdom's tab wears the tab bars' open look (yellow, dark words), as the labs' section bars do.
     for b in (plants_btn, animals_btn):
         b["components"][-1].update(openColor=list(OPEN_TAB), openTextColor=list(ui.INK))
-        # locked by a tour, a tab darkens a little only, so that dark words still read on the open one
-        next(c for c in b["components"] if c["type"] == "Button")["colors"]["disabledColor"] = [0.85, 0.85, 0.88, 1]
     for gname, (_, _, _, members) in zip(group_btns, GROUPS):
         ctl(group_btns[gname], [spec_open[m] for m in members], [group_btns[o] for o in group_btns if o != gname])
     for comp in ("Porifera", "Coelenterata", "Platyhelminthes"):
@@ -736,7 +727,7 @@ def main():
                    spec_close=spec_close, plant=plant, model_rows=model_rows, quits=quits, backs=backs,
                    plant_restart=plant_restart, env_labels=env_labels, syp_models=syp_models,
                    syp_back2=syp_back2, view_buttons=view_buttons, component_of=component_of,
-                   label_comp=label_comp, plant_bar=plant_bar, plant_groups=plant_groups,
+                   label_comp=label_comp, plant_bar=plant_bar, plant_groups=plant_groups, show_tabs=show_tabs,
                    managers=managers, animal_bar=animal_bar)
     tour_screen = tours.build(context)
     screen = ui.canvas("Canvas", screen_kids + tour_screen)

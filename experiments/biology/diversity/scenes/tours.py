@@ -20,8 +20,8 @@ def calls(button, *more):
     return button
 
 
-def Btn(name, caption, where, color=ui.BLUE, size=24, active=True):
-    return ui.button_at(name, caption, where, color=color, size=size, active=active, locked=[0.55, 0.55, 0.6, 1])
+def Btn(name, caption, where, color=ui.BLUE, size=24, active=True, locked=(0.55, 0.55, 0.6, 1)):
+    return ui.button_at(name, caption, where, color=color, size=size, active=active, locked=locked)
 
 
 def B(o):
@@ -153,11 +153,8 @@ def build(c):
         holder, comp = plant[member], comp_of[member]
         q = Btn(member.capitalize() + "TourQuit", "Quit model", ((-230, 30), (200, 64), ui.B, ui.B), size=26,
                 active=False)
-        shows = {"chara": "activeChildTabManager", "riccia": "activeChildManager", "marchantia": "childTabActive",
-                 "marsilea": "childTabActive", "fern": "childTabManagerTrue"}[member]
         calls(q, ns.call(holder, comp, "modelFalse"), ns.call(holder, comp, comp + "False"),
-              ns.call(holder, comp, shows),
-              set_active(q, False))
+              ns.call(holder, comp, c["show_tabs"][member]), set_active(q, False))
         tour_quits[member] = q
         c["plant_bar"]["children"].append(q)
 

@@ -6,12 +6,10 @@ water). Each card brings its own part of the farm to life beside the pond; the w
 information panel plays one game for the student. Laid out against 1920 x 1080; this file holds only
 the farm's data.
 """
-import json
+import functools
 import math
-import os
 
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, tour, ui
-from scenes import write_bytes, write_json
+from scenes import apparatus, camera, geometry, guidance, labels, materials, out_path, screens, tour, ui, write_json
 from scenes.animators import Anim, St
 from scenes.core import O, R, bind, call, set_active
 from scenes.livestock import fish, pond, pond_feeder, school
@@ -39,8 +37,7 @@ READOUT = [0.45, 1, 0.55, 1]
 WATER_MATERIALS = {"PondWater": [0.25, 0.55, 0.4, 0.6], "TankWater": [0.25, 0.55, 0.4, 0.6]}
 
 
-def water_material(name):
-    return {"asset": "textures/Fish/Materials/%s.json" % name}
+water_material = functools.partial(materials.shared, "Fish")
 
 
 def tree(name, pos, height=2.4, crown=1.4):
@@ -411,6 +408,4 @@ scene = {"objects": [cam, orbit_target, camera.sun(), volume, farm] + lands + sc
          [screen, game, farm_sound, water_look] + stage_locks + [unlock, nothing, help_canvas, screens.event_system()]}
 path = out_path(__file__, "FishFarming.json")
 write_json(path, scene)
-for name, colour in WATER_MATERIALS.items():
-    write_bytes(os.path.join(os.path.dirname(path), "textures", "Fish", "Materials", name + ".json"),
-                (json.dumps({"name": name, "colors": {"_Color": list(colour)}}) + "\n").encode())
+materials.write_shared(path, "Fish", WATER_MATERIALS)

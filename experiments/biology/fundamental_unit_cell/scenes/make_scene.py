@@ -150,10 +150,9 @@ slider = ui.rect(ui.slider("ZoomSlider", 20, 80, ZOOM_START, calls=[call(cam, CA
 slider["components"].append({"type": NS + "ZoomInOut"})
 # Zoomed in towards the right, where the + button stands: left to right, a drag towards + zoomed out.
 slider["components"][0]["direction"] = "RightToLeft"
-zoom_in = ui.button_at("ZoomInButton", "+", ((-40, 60), (56, 56), ui.BR, ui.BR), size=34,
-                       calls=[call(slider, NS + "ZoomInOut", "zoomIn")])
-zoom_out = ui.button_at("ZoomOutButton", "-", ((-364, 60), (56, 56), ui.BR, ui.BR), size=34,
-                        calls=[call(slider, NS + "ZoomInOut", "zoomOut")])
+zoom_in, zoom_out = (ui.button_at("Zoom%sButton" % way, said, ((x, 60), (56, 56), ui.BR, ui.BR), size=34,
+                                  calls=[call(slider, NS + "ZoomInOut", "zoom" + way)])
+                     for way, said, x in (("In", "+", -40), ("Out", "-", -364)))
 zoom_caption = ui.text_at("ZoomLabel", "Zoom", ((-110, 120), (240, 36), ui.BR, ui.BR), color=ui.WHITE)
 reset_button = ui.button_at("ResetButton", "Reset view", ((-40, 180), (280, 60), ui.BR, ui.BR), color=ui.RESET_RED)
 

@@ -6,12 +6,10 @@ opens a leaf on its stand with its six parts to find; and the roots and leaf-ven
 sorting game of the scene library (pick a colour type, tap the plants, Submit, Next). This file holds
 only the lab's data. The content build runs it.
 """
-import json
+import functools
 import math
-import os
 
-from scenes import apparatus, camera, orbiting, out_path, screens, sorting, tour, ui
-from scenes import write_bytes, write_json
+from scenes import apparatus, camera, materials, orbiting, out_path, screens, sorting, tour, ui, write_json
 from scenes.core import O, R, bind, bind_each, call, component, set_active
 
 NS = "GettingTOKnowPlants."
@@ -38,9 +36,7 @@ LEAF_PARTS = [("Petiole", "Petiole: the stalk that joins the leaf to the stem.")
               ("Margin", "Margin: the edge of the leaf.")]
 
 
-def material(name):
-    # Under textures/, which the app serves beside a scene and the bundle carries as the lab's own.
-    return {"asset": "textures/Plants/Materials/%s.json" % name}
+material = functools.partial(materials.shared, "Plants")
 
 
 def wear(o, part):
@@ -218,8 +214,7 @@ def sorting_game(name, manager, heading, types, plants, note, **layout):
     return activity(name, [game, ui.canvas(name[:-4] + "Canvas", [screen])])
 
 
-tabs = [ui.button_at(n, c, ((320 + i * 300, -20), (280, 60), ui.TL, ui.TL), color=ui.NAVY, size=26)
-        for i, (n, c) in enumerate(TABS)]
+tabs = sorting.tabs(TABS)
 plant_activity, to_leaf = parts_of_plant()
 leaf_activity, to_roots = parts_of_leaf()
 restart = ui.button_at("StartAgain", "Start again", ((-30, 30), (240, 60), ui.BR, ui.BR), color=ui.RESET_RED, size=26)
@@ -284,6 +279,4 @@ scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), cam, rig, ca
 path = out_path(__file__, "GettingTOKnowPlants.json")
 write_json(path, scene)
 sorting.pictures_beside(path, scene)
-for name, colour in MATERIALS.items():
-    write_bytes(os.path.join(os.path.dirname(path), "textures", "Plants", "Materials", name + ".json"),
-                (json.dumps({"name": name, "colors": {"_Color": list(colour)}}) + "\n").encode())
+materials.write_shared(path, "Plants", MATERIALS)

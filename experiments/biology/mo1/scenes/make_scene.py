@@ -9,11 +9,11 @@ disc with its labels) lies far from the bench, where the camera flies through th
 import math
 
 from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json
-from scenes.animators import St, When
+from scenes.animators import Pulse, St, When
 from scenes.core import O, R, bind, call
 from scenes.namespace import Namespace
 from scenes.topicparts import clickable as part_of, done
-from scenes.curves import move, scale, show, turn
+from scenes.curves import move, show, turn
 
 NS = "MO1."
 BROWN = [0.45, 0.3, 0.16, 1]
@@ -46,9 +46,9 @@ SAMPLE_NAMES = {"DirtyWater": "Dirty water"}
 
 # ----- what the student clicks ----------------------------------------------------------------------
 
-def sample(kind, name, look, pos, said):
-    """A sample on the bench, drawn as what it is (a bowl of mud, an apple, a beaker of dirty water),
-    under its name `said`."""
+def sample(kind, name, obj_name, look, pos, said):
+    """A sample on the bench (the step's `obj_name`), drawn as what it is (a bowl of mud, an apple, a
+    beaker of dirty water), under its name `said`."""
     shape, color = look
     over = (SLIDE_REST[0], 0.12, SLIDE_REST[2])
     if shape == "beaker":
@@ -76,7 +76,7 @@ def sample(kind, name, look, pos, said):
     # Its click lifts it over the slide, holds it there and puts it back; a Reset on the way puts it
     # back at once (its Idle holds its place on the bench).
     pick = St("Pick", 1.2, done(1.2), [move("", (0, pos), (0.4, over), (0.8, over), (1.2, pos))])
-    return part_of(ns, kind, name, name, pick, size=size, center=center, kids=kids, pos=pos, back=True)
+    return part_of(ns, kind, name, obj_name, pick, size=size, center=center, kids=kids, pos=pos, back=True)
 
 
 
@@ -96,12 +96,10 @@ def slide_on_bench(kind, name, obj_name, rest=SLIDE_REST, slide_anim=True, tag=N
              When("Covered", "Idle", "isClose", False), When("OnStage", "Idle", "toStage", False)]
     if not slide_anim:  # a slide with its specimen made: straight onto the stage
         trans = [When("Idle", "OnStage", "toStage"), When("OnStage", "Idle", "toStage", False)]
-    o = part_of(ns, kind, name, obj_name, None, condition="toStage", params=["isClose"],
+    o = part_of(ns, kind, name, obj_name, None, condition="toStage", params=["isClose"], animating=True,
                   extra_states=[covered, on_stage], transitions=trans, size=(0.08, 0.02, 0.03), center=(0, 0.004, 0),
-                  pos=rest)
+                  pos=rest, kids=apparatus.slide(name + "Piece", (0, 0, 0))["children"])
     o["components"][3]["runtimeAnimatorController"]["layers"][0]["states"][0] = idle
-    o["components"][0]["isAnimating"] = True
-    o["children"] = apparatus.slide(name + "Piece", (0, 0, 0))["children"]
     for k in o["children"]:
         if k["name"].endswith("Cover"):
             k["name"] = cover
@@ -110,9 +108,8 @@ def slide_on_bench(kind, name, obj_name, rest=SLIDE_REST, slide_anim=True, tag=N
 
 def microscope(kind, name):
     focus = St("Focus", 1.0, done(1.0), [turn(name + "Body" + "Knob", (0, (0, 0, 90)), (1.0, (360, 0, 90)), smooth=False)])
-    o = part_of(ns, kind, name, "Microscope", focus, size=(0.24, 0.5, 0.32), center=(0, 0.24, 0.04), pos=MICROSCOPE)
-    o["children"] = apparatus.microscope(name + "Body", (0, 0, 0))["children"]
-    return o
+    return part_of(ns, kind, name, "Microscope", focus, size=(0.24, 0.5, 0.32), center=(0, 0.24, 0.04), pos=MICROSCOPE,
+                   kids=apparatus.microscope(name + "Body", (0, 0, 0))["children"])
 
 
 def stopwatch(kind, name, pos):
@@ -128,15 +125,15 @@ def stopwatch(kind, name, pos):
 
 # ----- the microscope view --------------------------------------------------------------------------
 
-def cells(name, shape, color, count, spread, size, active=False):
-    """A cluster of cells or virus particles, drawn by their shape."""
+def cells(name, shape, color, count, spread, size):
+    """A cluster of cells or virus particles, drawn by their shape round its group's middle."""
     kids = []
     for i in range(count):
         a = 2.399963 * i
         r = spread * math.sqrt((i + 0.5) / count)
         p = (r * math.cos(a), r * math.sin(a), 0.1 * ((i * 7) % 3 - 1))
         kids += particle("%s%d" % (name, i + 1), shape, color, p, size, 37 * i)
-    return O(name, [], kids, pos=VIEW, active=active)
+    return O(name, [], kids, pos=(0, 0, 0))
 
 
 def particle(name, shape, color, p, size, spin):
@@ -163,8 +160,7 @@ def particle(name, shape, color, p, size, spin):
 
 def group_object(kind, obj_name, shape, color, single):
     """The group the student clicks in the microscope view: its cells, and the single cell it opens."""
-    g = cells(obj_name + "Cells", shape, color, 14, 1.1, 0.28, active=True)
-    g["transform"] = {"position": [0, 0, 0]}
+    g = cells(obj_name + "Cells", shape, color, 14, 1.1, 0.28)
     o = part_of(ns, kind, obj_name, obj_name, None, size=(2.6, 2.6, 0.6), kids=[g], pos=VIEW, active=False,
                   isActivation=True)
     o["components"][0].update(activateObject=[R(single)], deactivateObjects=[R(o)])
@@ -295,11 +291,10 @@ def bench_topic(t):
     """One step-driven topic: its bench (samples, slide, microscope), its microscope view, its steps
     and its tour panels. Returns the topic object and what the scene places."""
     name, cls, kind = t["name"], t["cls"], t["click"]
-    bench_kids, clicks, view_objs, fields, panels = [], [], [], {}, []
+    bench_kids, clicks, view_objs, fields = [], [], [], {}
     samples = t.get("samples", [])
     for i, s in enumerate(samples):
-        o = sample(kind, "%s%s" % (name, s), SAMPLE_LOOKS[s], (SAMPLE_X[i], 0, -0.12), SAMPLE_NAMES.get(s, s))
-        o["components"][0]["objectName"] = s
+        o = sample(kind, "%s%s" % (name, s), s, SAMPLE_LOOKS[s], (SAMPLE_X[i], 0, -0.12), SAMPLE_NAMES.get(s, s))
         bench_kids.append(o)
         clicks.append(o)
     if t.get("stopwatch"):
@@ -360,11 +355,7 @@ def bench_topic(t):
     steps = [{"isUIActivated": offers, "uiObjects": [R(MICROSCOPE_BUTTON)] if offers else [],
               "objNames": list(names), "outlinesObjs": [R(by_name[n], "MeshOutline") for n in names],
               "uiAnimators": []} for names, offers in t["steps"]]
-    instructions = []
-    for k, (words, obj) in enumerate(t["tour"]):
-        p = browser.hint("%sPanel%d" % (name, k), words, ((0, -100), (900, 64), ui.T, ui.T))
-        panels.append(p)
-        instructions.append({"objNames": obj, "instructionPnls": R(p)})
+    panels, instructions = browser.step_panels(name, t["tour"], ((0, -100), (900, 64), ui.T, ui.T))
     topic = O(name, [comp(cls, topicName=t["caption"], stateObjects=R(bench), mainCameraTrans=R(CAMERA),
                           bridge=R(BRIDGE, NS + "MO1UIStateBridge"), uiConnect=R(BRIDGE, NS + "MO1UIStateBridge"),
                           cameraSwitch=R(VIEWS_HOLDER, NS + "CameraSwitch"), blackSphere=R(BLACK), whiteSphere=R(WHITE),
@@ -455,10 +446,9 @@ def main():
     VIEW_TARGET = O("CellTissueTarget", pos=VIEW)
     CELL_VIEW = O("CellTissueView", pos=(VIEW[0], VIEW[1], VIEW[2] - 6.5))
     ZOOM_VIEW = O("MicroscopeZoomView", pos=(0.3, 0.62, -0.2), rot=(55, 0, 0))
-    BLACK = apparatus.prop("BlackSphere", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.5), (7, 0.02, 7), BACK_DARK,
-                           (90, 0, 0), active=False)
-    WHITE = apparatus.prop("WhiteSphere", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.5), (7, 0.02, 7), BACK_LIGHT,
-                           (90, 0, 0), active=False)
+    BLACK, WHITE = (apparatus.prop(shade + "Sphere", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.5), (7, 0.02, 7),
+                                   colour, (90, 0, 0), active=False)
+                    for shade, colour in (("Black", BACK_DARK), ("White", BACK_LIGHT)))
     CAMERA = camera_views.main(pos=(0, 0.62, -0.85), rot=(30, 0, 0), fov=60, outline=True)
     BRIDGE = O("UIStateBridge", [])
     VIEWS_HOLDER = O("CameraSwitch", [])
@@ -478,17 +468,14 @@ def main():
         benches.append(bench)
         view_objs += views
         panels += ps
-        ends.append((t, browser.next_on(ps[-1], t["name"] + "TourNext"), ps[-1]))
+        ends.append((t["end"], browser.next_on(ps[-1], t["name"] + "TourNext"), ps[-1]))
 
     # The waste-sorting scenario before the harmful bacteria's bench.
     harmful = topics[2]
     garbage, waste = [], (("Pizza", PIZZA), ("Paper", PAPER), ("Water", apparatus.WATER), ("Lemon", LEMON))
     for i, (n, colour) in enumerate(waste):
         g = ui.rect(O("Garbage" + n, [{"type": "Image", "color": colour}, {"type": "Button"},
-                                      {"type": "Animator", "enabled": False, "runtimeAnimatorController": {
-                                          "name": "Hint" + n, "layers": [{"name": "Base Layer", "states": [
-                                              St("Wobble", 1, curves=[scale("", (0, (1, 1, 1)), (0.5, (1.12, 1.12, 1)),
-                                                                            (1, (1, 1, 1)))], loop=True)]}]}}],
+                                      Pulse("Hint" + n, "Wobble", 1.12)],
                       [ui.fill(ui.text("Garbage%sText" % n, n, 26))], ui=True), (-330 + 220 * i, 0), (180, 120))
         garbage.append(g)
     # A slot shows the piece that landed in it: its picture and its name (the caption is written then).
@@ -566,25 +553,20 @@ def main():
                                                R(branches["Virus"], NS + "VirusTopic")],
                                     prevTopic=R(chapter, NS + "MO1Chapter"))
 
-    bench = apparatus.table("Table", 0, (2.2, 0.8, 1.0))  # a bench cabinet standing on the floor
-    lab_model = O("LabModel3d", [], [apparatus.prop("BackWall", "cube", (0, 0.9, 0.9), (4, 2, 0.05), [0.93, 0.9, 0.84, 1]),
-                                     apparatus.prop("Floor", "cube", (0, -0.8, 0), (4, 0.02, 3), [0.6, 0.6, 0.62, 1])])
+    bench, lab_model = browser.bench_room()  # a bench cabinet standing on the floor
 
     BRIDGE["components"].append(comp("MO1UIStateBridge", **bars.bridge(), **chrome.bridge(
         currentTopic=R(chapter, NS + "MO1Chapter"), HeadTopic=R(chapter, NS + "MO1Chapter"),
         transitionImg=R(chrome.splash, "Image"), microscopeView=R(MICROSCOPE_BUTTON, "Button"),
-        showTagText=R(tag_button["children"][0], "Text"), tableLbls=[R(x) for x in BENCH_LABELS],
-        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom_box), R(chrome.reset)],
-        tagButton=R(tag_button, "Button"), fullBackButton=R(full_back, "Button"), oneBackButton=R(one_back, "Button"))))
+        tableLbls=[R(x) for x in BENCH_LABELS], **browser.close_up_fields(tag_button, one_back, full_back),
+        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom_box), R(chrome.reset)])))
     split = O("SplitManager", [comp("SplitManager", currentSplitMode="None")])
 
-    poses = camera_views.poses({"Front": ((0, 0.62, -0.85), (30, 0, 0)), "Left": ((-1.1, 0.7, 0.05), (25, 90, 0)),
-                                "Right": ((1.1, 0.7, 0.05), (25, -90, 0)), "Top": ((0, 1.6, 0.05), (89, 0, 0))})
+    poses = camera_views.poses(browser.BENCH_VIEWS)
     chrome.wire(BRIDGE, VIEWS_HOLDER, poses, CAMERA, LAB_CENTER, cursor=True, view_caption=True, labModel3d=R(lab_model))
     script = chrome.script(O("InstructionDataScript"), uiBridge=R(BRIDGE, NS + "MO1UIStateBridge"),
                            chapterTopic=R(chapter, NS + "MO1Chapter"))
-    for t, button, last in ends:
-        bind(button, call(script, NS + "InstructionDataScript", t["end"]), call(last, None, "SetActive", False))
+    chrome.ends(script, ends)
 
     canvas = chrome.canvas([bars.top, bars.bottom, TITLE_PANEL],
                            [MICROSCOPE_BUTTON, tag_button, one_back, full_back, scenario] + panels,

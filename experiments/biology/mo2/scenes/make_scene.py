@@ -383,9 +383,8 @@ def build_page(p, i, topics):
     first = second = None
     if p.get("second"):
         second = clickable(p["click"], code + "Group", p["second"], group_kids, (4, 4, 1), pos=(0, up[1], 0),
-                           isActivation=True)
-        second["components"][0].update(activateObject=[R(single)], deactivateObjects=[R(second)],
-                                       postTarget=R(close_target))
+                           isActivation=True, activateObject=[R(single)], postTarget=R(close_target))
+        second["components"][0]["deactivateObjects"] = [R(second)]
         clicks.append(second)
         closeup = [disc, second, single, tags]
     else:
@@ -409,8 +408,7 @@ def build_page(p, i, topics):
         if kind in ("sea", "wood"):
             spot = clickable(p["click"], "%s%sSpot" % (code, sname), p["first"], thing(code + sname + "Spot",
                                                                                        ("mat", [0.3, 0.65, 0.3, 1])),
-                             (1.5, 0.2, 1.1), (0, 0.07, 0), pos=(0, 0.06, 0))
-            spot["components"][0]["postTarget"] = R(close_target)
+                             (1.5, 0.2, 1.1), (0, 0.07, 0), pos=(0, 0.06, 0), postTarget=R(close_target))
             clicks.append(spot)
             dkids.append(spot)
         else:
@@ -637,14 +635,13 @@ def main():
     bars = browser.Bars(NS, spacing=12, examples_width=1100, holder_width=210, example_size=22, example_width=260)
 
     # The tree.
-    chapter = O("Chapter", [comp("MO2Chapter", topicName="Algae, protozoa and fungi",
-                                 topicInfo="Micro-organisms: algae, protozoa and fungi.",
-                                 bridge=R(BRIDGE, BRIDGE_T), **PARKING.topic("Chapter"))])
     poster = O("Poster", [], [
         apparatus.prop("PosterBoard", "cube", (0, 0.75, POSTER_Z), (1.5, 0.7, 0.02), [0.98, 0.98, 0.94, 1]),
         label("PosterWords", "Algae, protozoa and fungi:\nchoose a group at the top left.", (0, 0.78, POSTER_Z - 0.015),
               0.012)])
-    chapter["components"][0]["stateObjects"] = R(poster)
+    chapter = O("Chapter", [comp("MO2Chapter", topicName="Algae, protozoa and fungi",
+                                 topicInfo="Micro-organisms: algae, protozoa and fungi.", stateObjects=R(poster),
+                                 bridge=R(BRIDGE, BRIDGE_T), **PARKING.topic("Chapter"))])
     groups, topics = {}, {}
     group_step = {"Algae": ("OnAlgaeEnd", "nextAlgaeSelect"), "Protozoa": ("OnPEnd", "nextProtozoaSelect"),
                   "Fungi": ("OnFEnd", "nextFungiSelect")}
@@ -690,18 +687,15 @@ def main():
     bloom = algae_harmful(topics["AHarmful"])
 
     # The lab.
-    table = apparatus.table("Table", 0, (2.4, 0.8, 1.2))
+    table, lab = browser.bench_room((2.4, 0.8, 1.2), 1.0, 5, 4)
     scope = apparatus.microscope("Microscope", (0.7, 0, 0.2))
-    lab = O("LabModel3d", [], [apparatus.prop("BackWall", "cube", (0, 0.9, 1.0), (5, 2, 0.05), [0.93, 0.9, 0.84, 1]),
-                               apparatus.prop("Floor", "cube", (0, -0.8, 0), (5, 0.02, 4), [0.6, 0.6, 0.62, 1])])
 
     BRIDGE["components"].append(comp("MO2UIStateBridge", **bars.bridge(), **chrome.bridge(
         currentTopic=R(chapter, NS + "MO2Chapter"), HeadTopic=R(chapter, NS + "MO2Chapter"),
         transitionImg=R(chrome.splash, "Image"),
         uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.reset)],
-        tagButton=R(tag_button, "Button"), fullBackButton=R(full_back, "Button"), oneBackButton=R(one_back, "Button"),
-        magnificationControl=R(chrome.zoom_box), viewSetControl=R(chrome.views),
-        showTagText=R(tag_button["children"][0], "Text"))))
+        **browser.close_up_fields(tag_button, one_back, full_back),
+        magnificationControl=R(chrome.zoom_box), viewSetControl=R(chrome.views))))
     split = O("SplitManager", [comp("SplitManager", Simulation="Original")])
 
     poses = camera_views.poses({"Front": FRONT, "Left": ((-1.8, 1.0, 0.1), (20, 90, 0)),

@@ -20,6 +20,15 @@ def T(name, hide=(), show=(), on=(), off=(), live=(), dead=(), buttons=(), sets=
             "splitButtons": lst(split_buttons), "splitShow": lst(split_show), "splitHide": lst(split_hide)}
 
 
+def viewed(code, show=(), **last):
+    """The ends of a page's three steps whose scene the student clicks, then leaves by Full back (the
+    page's button, its scene, its Full back), the last one's own as `show` and `last` give them."""
+    on = "On" + code[0].upper() + code[1:]
+    return [T(on + "End", code + "I", code + "SceneI"),
+            T(on + "SceneEnd", code + "SceneI", code + "FullBackI", off=code + "SceneO", live="fullBack"),
+            T(on + "FullBackEnd", code + "FullBackI", show, **last)]
+
+
 ORIG = "Original"
 # The seconds from a click that flies to a page until the splash over it has gone.
 ONE_CELL_SHOWS = 2.2
@@ -89,9 +98,7 @@ STEPS = [
     T("OnPHEntEnd", "pHEntI", "pHEAppleSceneI"),
     T("OnPHESceneEnd", "pHEAppleSceneI", "pHEFullBackI", off="pHEAppleSceneO", live="fullBack"),
     T("OnPHEFullBackEnd", "pHEFullBackI", "pHPI", buttons="E010"),
-    T("OnPHPEnd", "pHPI", "pHPSceneI"),
-    T("OnPHPSceneEnd", "pHPSceneI", "pHPFullBackI", off="pHPSceneO", live="fullBack"),
-    T("OnPHPFullBackEnd", "pHPFullBackI", "pHTI", buttons="E001"),
+    *viewed("pHP", "pHTI", buttons="E001"),
     T("OnPHTEnd", "pHTI", "pHTCowSceneI", on="pHTCowSceneO", off="pHTManSceneO"),
     T("OnPHTCowSceneEnd", "pHTCowSceneI", "pHTCowFullBackI", off="pHTCowSceneO", live="fullBack"),
     T("OnPHTCowFullBackEnd", "pHTCowFullBackI", "pHTManSceneI", on="pHTManSceneO", off="pHTCowSceneO"),
@@ -108,13 +115,8 @@ STEPS = [
     T("OnFCBMouldSceneEnd", "fCBMouldSceneI", "fCBOneBackI", off="fCBMouldSceneO", live="oneBack"),
     T("OnFCBOneBackEnd", "fCBOneBackI", "fCBFullBackI", off="fCBSceneO", live="fullBack"),
     T("OnFCBFullBackEnd", "fCBFullBackI", "fCPI", off="fCBSceneO", buttons="E010", delay=0.1),
-    T("OnFCPEnd", "fCPI", "fCPSceneI"),
-    T("OnFCPSceneEnd", "fCPSceneI", "fCPFullBackI", off="fCPSceneO", live="fullBack"),
-    T("OnFCPFullBackEnd", "fCPFullBackI", "fCAI", off="fCPSceneO", buttons="E001"),
-    T("OnFCAEnd", "fCAI", "fCASceneI"),
-    T("OnFCASceneEnd", "fCASceneI", "fCAFullBackI", off="fCASceneO", live="fullBack"),
-    T("OnFCAFullBackEnd", "fCAFullBackI", off="fCASceneO", delay=0.1, split=ORIG, split_buttons="F010",
-      split_show="fungiUsefulI"),
+    *viewed("fCP", "fCAI", off="fCPSceneO", buttons="E001"),
+    *viewed("fCA", off="fCASceneO", delay=0.1, split=ORIG, split_buttons="F010", split_show="fungiUsefulI"),
     T("OnFUsefulEnd", "fungiUsefulI", "fUEI", buttons="E100"),
     T("OnFUEEnd", "fUEI", "fUEWhiteSceneI", sets="WhiteDone", clears=("MorrelsDone", "TrufflesDone")),
     T("OnFUEWSceneEnd", "fUEWhiteSceneI", "fUEWFullBackI", live="fullBack"),
@@ -123,17 +125,10 @@ STEPS = [
     T("OnFUEMFullBackEnd", "fUEMFullBackI", "fUETruffleSceneI", sets="TrufflesDone", clears=("WhiteDone", "MorrelsDone")),
     T("OnFUETSceneEnd", "fUETruffleSceneI", "fUETFullBackI", live="fullBack"),
     T("OnFUETFullBackEnd", "fUETFullBackI", "fUSI", buttons="E010", clears="TrufflesDone"),
-    T("OnFUSEnd", "fUSI", "fUSSceneI"),
-    T("OnFUSSceneEnd", "fUSSceneI", "fUSFullBackI", off="fUSSceneO", live="fullBack"),
-    T("OnFUSFullBackEnd", "fUSFullBackI", "fUAI", off="fUSSceneO", buttons="E001"),
-    T("OnFUAEnd", "fUAI", "fUASceneI"),
-    T("OnFUASceneEnd", "fUASceneI", "fUAFullBackI", off="fUASceneO", live="fullBack"),
-    T("OnFUAFullBackEnd", "fUAFullBackI", "fungiHarmfulI", off="fUASceneO", split=ORIG,
-      split_buttons=("E000", "F001")),
+    *viewed("fUS", "fUAI", off="fUSSceneO", buttons="E001"),
+    *viewed("fUA", "fungiHarmfulI", off="fUASceneO", split=ORIG, split_buttons=("E000", "F001")),
     T("OnFHarmfulEnd", "fungiHarmfulI", "fHPI", buttons="E10"),
-    T("OnFHPEnd", "fHPI", "fHPSceneI"),
-    T("OnFHPSceneEnd", "fHPSceneI", "fHPFullBackI", off="fHPSceneO", live="fullBack"),
-    T("OnFHPFullBackEnd", "fHPFullBackI", "fHDI", off="fHPSceneO", buttons="E01", delay=0.1),
+    *viewed("fHP", "fHDI", off="fHPSceneO", buttons="E01", delay=0.1),
     T("OnFHDEnd", "fHDI", "fHDLegSceneI", sets="legDone", clears="handDone"),
     T("OnFHDLegSceneEnd", "fHDLegSceneI", "fHDLegFullBackI", live="fullBack"),
     T("OnFHDLegFullBackEnd", "fHDLegFullBackI", "fHDHandSceneI", sets="handDone", clears="legDone", dead="fullBack"),
@@ -243,13 +238,9 @@ PANEL_TEXTS = {
 # The panels whose Next does the step: a group, topic or organism button, or a back or tag press the
 # tour chains to it.
 NEXT_PANELS = {
-    "algaeSelectI", "algaeConceptI", "aCCI", "aCCSeaButtonI", "aCCWoodButtonI", "aCSI", "algaeUsefulI", "aUPillI", "aHI", "aHSceneI", "protozoaSelectI",
-    "protozoaConceptI", "pCEI", "pCAI", "pCPI", "protozoaUsefulI", "pUSoilI", "pUWhaleI", "pUTermiteI",
-    "protozoaHarmfulI", "pHEntI", "pHPI", "pHTI", "fungiSelectI", "fungiConceptI", "fCBI", "fCPI", "fCAI",
-    "fungiUsefulI", "fUEI", "fUSI", "fUAI", "fungiHarmfulI", "fHPI", "fHDI",
-    "pCEMicro2I", "pCPMicro2I", "pCAMicro2I", "pUSFullBackI", "pUTFullBackI", "pUTOneBackI", "pUTTagI",
-    "pHEFullBackI", "pHPFullBackI", "pHTCowFullBackI", "pHTManFullBackI", "fCBOneBackI", "fCBFullBackI",
-    "fCPFullBackI", "fCAFullBackI", "fUSFullBackI", "fUAFullBackI", "fHPFullBackI", "fHDLegFullBackI",
-    "fHDHandFullBackI", "fUEWFullBackI", "fUEMFullBackI", "fUETFullBackI", "aUFullBackI", "tagI", "oneBackI",
-    "fullBackI",
-}
+    "algaeSelectI", "algaeConceptI", "aCCI", "aCCSeaButtonI", "aCCWoodButtonI", "aCSI", "algaeUsefulI", "aUPillI",
+    "aHI", "aHSceneI", "protozoaSelectI", "protozoaConceptI", "pCEI", "pCAI", "pCPI", "protozoaUsefulI", "pUSoilI",
+    "pUWhaleI", "pUTermiteI", "protozoaHarmfulI", "pHEntI", "pHPI", "pHTI", "fungiSelectI", "fungiConceptI", "fCBI",
+    "fCPI", "fCAI", "fungiUsefulI", "fUEI", "fUSI", "fUAI", "fungiHarmfulI", "fHPI", "fHDI",
+} | {name for name, words in PANEL_TEXTS.items() if words.startswith(("Press Full back", "Press One back",
+                                                                      "Press Show Labels"))}

@@ -8,7 +8,7 @@ toggle at the bottom left. The nitrogen-cycle model (sky, cloud, lightning, soil
 stands behind the kitchen, where the camera flies to it.
 """
 from scenes import apparatus, browser, camera as camera_views, labels, out_path, screens, topicparts, ui, write_json
-from scenes.animators import Anim, St, Toggle, When
+from scenes.animators import Anim, Pulse, St, Toggle, When
 from scenes.core import O, R, bind, call
 from scenes.namespace import Namespace
 from scenes.kitchen import bottle, bowl, cupboard, jar, stopwatch
@@ -77,10 +77,10 @@ BOWL_FOOD = (0.07 * 1.6, 0.03, 0.07 * 1.6)  # a bowl's heap of food (kitchen.bow
 KEY = (0.05, 0.02, 0.03)
 
 
-def pressing(name, length=0.8):
-    """A switch pressed in and out."""
+def pressing(name, length=0.8, state="Press"):
+    """A switch pressed in and out (the `state` that presses it)."""
     down = (KEY[0], KEY[1] * 0.4, KEY[2])
-    return St("Press", length, done(length), [scale(name + "Key", (0, KEY), (0.3, down), (length, KEY))])
+    return St(state, length, done(length), [scale(name + "Key", (0, KEY), (0.3, down), (length, KEY))])
 
 
 def into_fridge(name, flag, length, start, into):
@@ -104,9 +104,7 @@ JAR_HEIGHT = 0.14
 def open_jar(name, color):
     """A jar with its lid off at its side and nothing in it yet, so a pour goes into the open jar; its
     click puts the lid on (lifted off the counter, over and down onto the jar)."""
-    kids = [k for k in jar(name, color) if k["name"] != name + "Fill"]
-    lid = next(k for k in kids if k["name"] == name + "Lid")
-    lid["transform"]["position"] = list(LID_OFF)
+    kids = jar(name, color, fill=None, lid_at=LID_OFF)
     close = St("Close", 1.0, done(1.0), [move(name + "Lid", (0, LID_OFF), (0.5, (0.05, JAR_HEIGHT + 0.12, 0)),
                                               (1.0, (0, JAR_HEIGHT + 0.01, 0)))])
     return kids, close, [move(name + "Lid", (0, LID_OFF))]
@@ -187,16 +185,14 @@ def hob():
     return O("Hob", [anim], [plate, ring, glow], pos=HOB)
 
 
-def switch(kind, name):
-    """The hob's on/off key in front of its plate."""
+def switch(kind, name, **fields):
+    """The hob's on/off key in front of its plate (`fields` more of its clickable's)."""
     key = apparatus.prop(name + "Key", "cube", (0, 0.01, 0), KEY, [0.2, 0.8, 0.3, 1])
     o = clickable(kind, name, "OnOff", [key], pressing(name), (0.07, 0.04, 0.05), (0, 0.01, 0),
-                  (HOB[0] + 0.14, 0.02, HOB[2] - 0.14), inductionAnimator=R(HOB_OBJ, "Animator"))
+                  (HOB[0] + 0.14, 0.02, HOB[2] - 0.14), inductionAnimator=R(HOB_OBJ, "Animator"), **fields)
     # Switching off is a press of its own, whose end moves the run on as switching on does.
-    off = pressing(name)
-    off["name"] = "PressOff"
     layer = o["components"][3]["runtimeAnimatorController"]["layers"][0]
-    layer["states"].append(off)
+    layer["states"].append(pressing(name, state="PressOff"))
     layer["transitions"] = [When("Idle", "Press", "isClick"), When("Press", "PressOff", "isClick", False),
                             When("PressOff", "Press", "isClick")]
     return o
@@ -348,8 +344,7 @@ def pasteurization(bottom_door):
     rig = O("MilkJarRig", [into_fridge("MilkJarRig", "isJarIn", 1.0, milk_jar_pos, into)], [milk_jar])
     beaker_s = stream("BeakerStream", (pot_pos[0], 0.28, pot_pos[2]), (pot_pos[0], 0.08, pot_pos[2]), MILK)
     pot_s = stream("PotStream", (milk_jar_pos[0], 0.28, milk_jar_pos[2]), (milk_jar_pos[0], 0.12, milk_jar_pos[2]), MILK)
-    on_off = switch("ClickablePasteurization", "PaOnOff")
-    on_off["components"][0]["potFillAnimator"] = R(milk_rig, "Animator")
+    on_off = switch("ClickablePasteurization", "PaOnOff", potFillAnimator=R(milk_rig, "Animator"))
     beaker["components"][0]["potFillAnimator"] = R(milk_rig, "Animator")
     watch, face, hand = stopwatch("PaStopWatch", (1.05, 0, -0.05))
     kids = [beaker, pot_obj, rig, beaker_s, pot_s, on_off, watch,
@@ -412,9 +407,8 @@ def cycle_model():
     thunder = O("Thunder", [Anim("Thunder", [], [St("Idle", 0.1, curves=[show("Lightning", (0, False))]),
                                                  St("Strike", 1.2, [(0.3, "OnLightingThunder")],
                                                     [show("Lightning", (0, True), (1.2, False))])],
-                                 [{"from": "Idle", "to": "Strike", "conditions": [{"mode": "If", "parameter": "isThunder"}]}]),
+                                 [When("Idle", "Strike", "isThunder")], triggers=["isThunder"]),
                             comp("AnimationHandler")], [bolt])
-    thunder["components"][0]["runtimeAnimatorController"]["parameters"] = [{"name": "isThunder", "type": "Trigger"}]
     plants = []
     for i in range(4):
         x = cx - 0.6 + 0.55 * i
@@ -542,19 +536,6 @@ def main():
     tiles = apparatus.prop("Splashback", "cube", (0, 0.2, 0.44), (2.4, 0.4, 0.02), [0.8, 0.9, 0.92, 1])
     kitchen = O("Kitchen", [], [counter, tiles, fridge_obj, wall_cb, low_cb, wall] + sides + [floor, HOB_OBJ])
 
-    # The preservation examples, each its own objects on the counter.
-    cm_kids, cm_steps, cm_fields = chemical_method()
-    cs_kids, cs_steps, cs_fields = common_salt(top_door)
-    su_kids, su_steps, su_fields = sugar()
-    ov_kids, ov_steps, ov_fields = oil_vinegar()
-    pa_kids, pa_steps, pa_fields = pasteurization(bottom_door)
-    pm_examples = {}
-    for key, caption, kids in (("exampleCM", "Chemical Method", cm_kids), ("exampleCS", "Common Salt", cs_kids),
-                               ("exampleSu", "Sugar", su_kids), ("exampleOV", "Oil & Vinegar", ov_kids),
-                               ("examplePa", "Pasteurization", pa_kids)):
-        pm_examples[key] = O(caption.replace(" ", "").replace("&", "And"), [comp("Example", exampleName=caption)], kids,
-                             active=False)
-
     def steps(objs):
         return [{"objNames": [o["components"][0]["objectName"] for o in step],
                  "outlinesObjs": [R(o, "MeshOutline") for o in step]} for step in objs]
@@ -565,6 +546,20 @@ def main():
             if o not in seen:
                 seen.append(o)
         return [R(o, o["components"][0]["type"]) for o in seen]
+
+    # The preservation examples, each its own objects on the counter, its steps and its clickables in
+    # the topic's fields of its own.
+    pm_examples, pm_fields = {}, {}
+    for key, caption, (kids, objs, fields), sequences, clickables in (
+            ("exampleCM", "Chemical Method", chemical_method(), "cmSequences", "cheMethodClickables"),
+            ("exampleCS", "Common Salt", common_salt(top_door), "commonSaltSequences", "commonSaltClickables"),
+            ("exampleSu", "Sugar", sugar(), "sugarSequences", "sugarClickables"),
+            ("exampleOV", "Oil & Vinegar", oil_vinegar(), "oilVinegarSequences", "oilVinegarClickables"),
+            ("examplePa", "Pasteurization", pasteurization(bottom_door), "pasteurizationSequences",
+             "pasteurizationClickables")):
+        pm_examples[key] = O(caption.replace(" ", "").replace("&", "And"), [comp("Example", exampleName=caption)], kids,
+                             active=False)
+        pm_fields.update(fields, **{sequences: steps(objs), clickables: clicks(objs)})
 
     # Low enough on the wall to stand below the tour's hints under the title bar.
     pm_sign = O("PreservationSign", [], [label("PreservationTitle", "Preservation methods", (0.45, 0.74, 0.44), 0.022)],
@@ -582,9 +577,7 @@ def main():
     cycle_buttons = [browser.light_button("CycleButton%d" % i, c, ((-600 + 300 * i, 0), (280, 56), ui.B, ui.B), 22)
                      for i, c in enumerate(CYCLES)]
     for b in cycle_buttons:
-        b["components"].append({"type": "Animator", "enabled": False, "runtimeAnimatorController": {
-            "name": b["name"] + "Blink", "layers": [{"name": "Base Layer", "states": [
-                St("Blink", 1, curves=[scale("", (0, (1, 1, 1)), (0.5, (1.06, 1.06, 1)), (1, (1, 1, 1)))], loop=True)]}]}})
+        b["components"].append(Pulse(b["name"] + "Blink", "Blink", 1.06))
     blinks = [R(b, "Animator") for b in cycle_buttons]
     cycle_panel = ui.rect(O("NitrogenCycleButtons", [], cycle_buttons, active=False, ui=True), (0, 40), (1500, 56),
                           ui.B, ui.B)
@@ -615,13 +608,7 @@ def main():
     PM["components"].append(comp(
         "PMTopic", topicName="Preservation Methods", stateObjects=R(pm_sign), uiConnect=bridge_ref, bridge=bridge_ref,
         exampleNames=[c for _, c, _ in PRESERVATION], **{k: R(v, NS + "Example") for k, v in pm_examples.items()},
-        cmSequences=steps(cm_steps), cheMethodClickables=clicks(cm_steps),
-        commonSaltSequences=steps(cs_steps), commonSaltClickables=clicks(cs_steps),
-        kitchenController=R(fridge_obj, "Animator"),
-        sugarSequences=steps(su_steps), sugarClickables=clicks(su_steps),
-        oilVinegarSequences=steps(ov_steps), oilVinegarClickables=clicks(ov_steps),
-        pasteurizationSequences=steps(pa_steps), pasteurizationClickables=clicks(pa_steps)))
-    PM["components"][0].update(cm_fields, **cs_fields, **su_fields, **ov_fields, **pa_fields)
+        kitchenController=R(fridge_obj, "Animator"), **pm_fields))
     sp = O("SPTopic", [comp("SPTopic", topicName="Storage & Packaging", stateObjects=R(sp_sign), uiConnect=bridge_ref,
                             bridge=bridge_ref, exampleNames=[c for _, c, _ in STORAGE],
                             kitchenController=R(fridge_obj, "Animator"), pkgFoodDoor1=R(pkg1), pkgFoodDoor2=R(pkg2),

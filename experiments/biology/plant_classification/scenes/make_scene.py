@@ -26,8 +26,7 @@ for s in screens[1:]:
     s["active"] = False
 
 TABS = [("HabitsTab", "Plant habits"), ("RootsTab", "Roots"), ("VenationTab", "Leaf venation")]
-tabs = [ui.button_at(n, c, ((320 + i * 300, -20), (280, 60), ui.TL, ui.TL), color=ui.NAVY, size=26)
-        for i, (n, c) in enumerate(TABS)]
+tabs = sorting.tabs(TABS)
 # The open tab is underlined in orange, so the student sees which game the screen is.
 marks = [ui.paint(ui.at(O(n + "Mark", ui=True, active=i == 0), (320 + i * 300, -84), (280, 10), ui.TL, ui.TL),
                   ui.ORANGE) for i, (n, _c) in enumerate(TABS)]

@@ -70,11 +70,10 @@ cards = [
                                      kids=L.vaccine_kit("Vaccine", 0.7)),
                              # Behind his table, facing the yard's front: beside it he stood half out of the view.
                              farm.farmer("Vet", (2.45, 0, -1.5), turn=-20, hat=False)], active=False),
-    group("SickHen", (0, 0, 0), [L.hen("SickHenBird", (-2.2, 0, -0.8), rot=(0, 70, 0), color=[0.75, 0.7, 0.62, 1])],
-          active=False),
+    # The sick hen sits hunched: squashed to her feet.
+    group("SickHen", (0, 0, 0), [L.hen("SickHenBird", (-2.2, 0, -0.8), rot=(0, 70, 0), color=[0.75, 0.7, 0.62, 1],
+                                       hunch=0.7)], active=False),
 ]
-# The sick hen sits hunched: squashed to her feet.
-cards[12]["children"][0]["transform"]["scale"] = [1.0, 0.7, 1.0]
 yard = [L.drinker("Drinker", (-0.4, 0, 0.4)), L.egg_basket("FirstEggs", (-2.3, 0, 0.2), eggs=2)]
 lands = [
     group("Yard", (0, 0, 0), yard),

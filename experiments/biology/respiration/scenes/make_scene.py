@@ -89,10 +89,9 @@ rs_body = body("Humanbody", comps=[ns.comp("BodyTransparent", transparent=[1, 1,
 rs_body["children"][0]["components"].append({"type": "MeshOutline"})
 body_holder = O("BodyModel", [apparatus.box_collider((0.7, 1.8, 0.35), (0, 0.9, 0)),
                               ns.comp("OutlineManager")], [rs_body] + organs("Organs"))
-rs_hotspots = O("Hotspots", [], [], active=False)
 rs_panels = [info_panel("%sInfo" % n, t, w) for n, _, _, t, w in ORGANS]
 rs_markers = [marker("%sMarker" % n, at, body_holder, k, side, n) for k, (n, at, side, _, _) in enumerate(ORGANS)]
-rs_hotspots["children"] = rs_markers
+rs_hotspots = O("Hotspots", [], rs_markers, active=False)
 body_holder["children"].append(rs_hotspots)
 focus = O("CamFocusPosition", pos=(0, 1.3, -1.7))
 rs_root = O("RespiratorySystemRoot", [], [body_holder, focus], active=False)
@@ -241,8 +240,7 @@ quiz = mcq.hinted(ns, "BreatheQuiz", "BreatheQuizUI", QUESTIONS, submit_color=GR
 quiz_ui = ui.whole("HowToBreatheUI", [Panel("QuizBack", [quiz], color=[1, 1, 1, 0.9],
                                             where=((-260, -40), (1160, 720), ui.C, ui.C))], active=False)
 quiz["rect"]["anchoredPosition"] = [0, 0]
-quiz_body = body("QuizBody")
-quiz_body["transform"]["position"] = [1.6, 0, 0]
+quiz_body = body("QuizBody", pos=(1.6, 0, 0))
 quiz_root = O("HowToBreatheRoot", [], [quiz_body], active=False)
 
 # --- the home screen, the back chain ----------------------------------------------------------

@@ -117,13 +117,12 @@ lens = stand("Lens", 0.0, [apparatus.prop("LensRing", "cylinder", ON_AXIS, (0.17
 # The image (and the blurred patch) show through the screen, on its back as on its front: the right
 # view looks at the screen from beyond it.
 image_pivot = apparatus.group("ImagePivot", ON_AXIS, [
-    apparatus.prop("ImageArrow", "cube", (0, 0.04, 0), (0.012, 0.08, 0.012), LIT)], active=False)
+    apparatus.prop("ImageArrow", "cube", (0, 0.04, 0), (0.012, 0.08, 0.012), LIT, glow=[0.6, 0.42, 0.05, 1])],
+    active=False)
 blurred = apparatus.prop("BlurredImage", "sphere", ON_AXIS, (0.012, 0.09, 0.09), [1, 0.85, 0.5, 0.6], active=False)
-# The board is thin and its back is away from the light: it and the image glow a little of their own,
-# so the image reads on a light board from beyond the screen too, not on a dark grey one.
-board = apparatus.prop("Board", "cube", ON_AXIS, (0.006, 0.22, 0.24), WHITE)
-board["components"][0]["material"]["colors"]["_EmissionColor"] = [0.55, 0.55, 0.53, 1]
-image_pivot["children"][0]["components"][0]["material"]["colors"]["_EmissionColor"] = [0.6, 0.42, 0.05, 1]
+# The board is thin and its back is away from the light: it (and the image on it) glow a little of
+# their own, so the image reads on a light board from beyond the screen too, not on a dark grey one.
+board = apparatus.prop("Board", "cube", ON_AXIS, (0.006, 0.22, 0.24), WHITE, glow=[0.55, 0.55, 0.53, 1])
 screen = stand("Screen", 0.6, [board, image_pivot, blurred], held=("Board",),
                comps=[{"type": NS + "DragScreen", "minX": 0.05, "maxX": 1.0, "catchWithin": 3}])
 
@@ -159,10 +158,9 @@ def light_words(name, said, where, active=True):
 
 # The top row starts right of the app's Back (tools/scenes/layout.py BACK_CORNER).
 objective_buttons = [ui.button_at("Objective%d" % k, str(k), ((59 + 71 * k, 0), (64, 56), L, L),
-                                  [u("Objective" + w)], size=26)
+                                  [u("Objective" + w)], size=26, locked=[0.75, 0.75, 0.78, 1])
                      for k, w in enumerate(["One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"], 1)]
 for ob in objective_buttons:
-    ob["components"][1]["colors"] = {"disabledColor": [0.75, 0.75, 0.78, 1]}
     ob["components"][1]["interactable"] = False
 label = ui.text_at("ObjectivesLabel", "Objectives", ((0, 0), (126, 60), L, L), 22)
 objectives = ui.group("ObjectivePanel", [label] + objective_buttons,
@@ -179,14 +177,13 @@ def control(name, caption_text, calls, where, usable=True, active=True):
 
 
 # Two to a row: the laser's on and off, the two lenses.
-laser_on = control("LaserOnButton", "Laser on", [b("LaserOnOff", "LaserON")],
-                   ((10, -10), (135, 50), TL, TL))
-laser_off = control("LaserOffButton", "Laser off", [b("LaserOnOff", "LaserOFF")],
-                    ((-10, -10), (135, 50), TR, TR))
-convex_b = control("ConvexLensButton", "Convex lens", [b("LensSwitch", "ClickeConvexLens")],
-                   ((10, -70), (135, 50), TL, TL), usable=False)
-concave_b = control("ConcaveLensButton", "Concave lens", [b("LensSwitch", "ClickConcaveLens")],
-                    ((-10, -70), (135, 50), TR, TR), usable=False)
+laser_on, laser_off, convex_b, concave_b = (
+    control(name + "Button", said, [b(part, method)], ((x, y), (135, 50), corner, corner), usable=y == -10)
+    for name, said, part, method, x, y, corner in (
+        ("LaserOn", "Laser on", "LaserOnOff", "LaserON", 10, -10, TL),
+        ("LaserOff", "Laser off", "LaserOnOff", "LaserOFF", -10, -10, TR),
+        ("ConvexLens", "Convex lens", "LensSwitch", "ClickeConvexLens", 10, -70, TL),
+        ("ConcaveLens", "Concave lens", "LensSwitch", "ClickConcaveLens", -10, -70, TR)))
 infinity_b = control("InfinityButton", "Object at infinity", [u("ObjectAtInfinity")],
                      ((0, -130), (280, 50), T, T))
 # What comes before the object can be sent away, said when the button is pointed at too early.
@@ -321,8 +318,7 @@ views = ui.group("Views", view_buttons, ((360, -100), (560, 56), TL, TL))
 canvas = ui.canvas("Canvas", [objectives, caption, free_hint, laser_on_message, controls, entry, info, slider,
                               slider_label, focal_point, lesson_button, views, zoom_panel, reset, guide_button,
                               guide_exit, banner] + list(hints.values()) +
-                   [guide_card_holder, component_panel, video_panel, assessment_panel], sorting=1)
-canvas["layer"] = 5
+                   [guide_card_holder, component_panel, video_panel, assessment_panel], sorting=1, layer=5)
 
 ui.lay(canvas, {
     "ComponentPanel": ((0, 0), (760, 360), C, C),

@@ -37,8 +37,7 @@ LINE = [0.8, 0.85, 1, 1]
 HINT = ui.YELLOW
 
 # ---- space: the Sun, the planets, the Earth's path and the Earth on its tilted axis ----
-sun = apparatus.prop("Sun", "sphere", (0, 0, 0), (0.7, 0.7, 0.7), SUN)
-sun["components"][0]["material"]["colors"]["_EmissionColor"] = list(SUN)
+sun = apparatus.prop("Sun", "sphere", (0, 0, 0), (0.7, 0.7, 0.7), SUN, glow=SUN)
 # The opening view (the top camera at size 8) holds the whole row of planets, nearer than to scale,
 # with the Earth's path large enough to follow. Each name stands on its planet's outer side, off the
 # Earth's path and clear of the Earth's own name, which keeps outside the path as it goes round;
@@ -131,10 +130,8 @@ earth["children"] = land + list(overlays.values())
 # The poles' letters are for the close camera: the top camera leaves their layer out (from it they
 # would be specks on the Earth).
 POLE_LAYER = 8
-north, south = (labels.text3d(name + "Text", name[0], (0, y, 0), size=0.03, color=ui.WHITE)
+north, south = (labels.text3d(name + "Text", name[0], (0, y, 0), size=0.03, color=ui.WHITE, layer=POLE_LAYER)
                 for name, y in (("North", 0.3), ("South", -0.3)))
-for letter in (north, south):
-    letter["layer"] = POLE_LAYER
 axis = apparatus.group("NorthSouthPole", (0, 0, 0), [
     apparatus.prop("Axis", "cylinder", (0, 0, 0), (0.012, 0.24, 0.012), [0.95, 0.95, 0.95, 1]), north, south])
 # The axis leans its north towards +x, the Sun's side in June (the path reaches -x then) and away from it
@@ -373,9 +370,8 @@ winter_blur = ui.fill(O("WinterBlur", [{"type": "Image", "color": [0.85, 0.92, 1
 
 # The tour: its buttons and banner, the objective, and a hint beside each control it waits for.
 tour_btn, exit_tour, banner = tour.buttons()
-ui.rect(tour_btn, (-20, -20), (260, 60), ui.TR, ui.TR)
-ui.rect(exit_tour, (-20, -20), (260, 60), ui.TR, ui.TR)
-ui.rect(banner, (-300, -20), (260, 60), ui.TR, ui.TR)
+for o, x in ((tour_btn, -20), (exit_tour, -20), (banner, -300)):
+    ui.rect(o, (x, -20), (260, 60), ui.TR, ui.TR)
 banner["components"][0]["color"] = list(ui.WHITE)
 # The objective waits above the screen and slides down into it as the tour starts.
 objective, objective_next = tour.objective(

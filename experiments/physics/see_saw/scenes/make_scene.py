@@ -62,11 +62,10 @@ def slot(name, z, number):
     its place mark, and the box that holds a placed weight over the plank until the observe mode lets
     it drop."""
     s = O(name + "Slot", [apparatus.box_collider((1.5, 0.2, 1.8), ABOVE)], pos=(-0.96, BAR_TOP - PIVOT_Y, z + 0.39))
-    trigger = O(name, pos=(0, BAR_TOP - PIVOT_Y, z))
     # The number on a white plate fixed to the plank's front edge.
     plate = apparatus.prop("Plate%d" % number, "cube", (-0.81, -0.3, 0), (0.02, 0.6, 0.6), [1, 0.9, 0.4, 1])
+    trigger = O(name, [], [plate], pos=(0, BAR_TOP - PIVOT_Y, z))
     mark = labels.ink("Number%d" % number, str(number), (-0.83, BAR_TOP - PIVOT_Y - 0.3, z), 0.09, rot=(0, 90, 0))
-    trigger["children"].append(plate)
     return s, trigger, mark
 
 
@@ -93,10 +92,8 @@ def weight(name, caption, mass, color):
 templates = [weight("Weight%dKg" % m, cap, m, c) for cap, m, c in WEIGHTS]
 
 mode_edit, mode_play = (ui.button_at(name, caption, ((x, -20), (280, 56), ui.T, ui.T), size=22, color=ui.WHITE,
-                                     locked=ui.GREY) for name, caption, x in (
+                                     locked=ui.GREY, ink=ui.INK) for name, caption, x in (
     ("ModificationButton", "Modification mode", -150), ("ObserveButton", "Observe mode", 150)))
-for b in (mode_edit, mode_play):
-    find(b, b["name"] + "Text")["components"][0]["color"] = list(ui.INK)
 check = ui.button_at("ValuesButton", "Show the moments", ((0, -90), (300, 50), ui.T, ui.T), size=22, active=False,
                      locked=ui.LOCKED_GREY)
 left_values = ui.notice("LeftSideValues", "Sum of Left Side Moments =  0 N.m", ((24, -170), (560, 60), ui.TL, ui.TL))
@@ -152,10 +149,8 @@ plank = apparatus.block("Plank", (0, BAR_TOP - PIVOT_Y - 0.15, 0), (1.6, 0.3, 21
 ends = []
 for side, sz in (("Left", 1), ("Right", -1)):
     ends += [apparatus.prop(side + "Seat", "cube", (0, BAR_TOP - PIVOT_Y + 0.06, sz * 9.6), (1.5, 0.12, 1.4), RED),
-             apparatus.rod(side + "HandleUp", (-0.5, BAR_TOP - PIVOT_Y, sz * 8.9), (-0.5, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
-                           0.07, METAL),
-             apparatus.rod(side + "HandleUp2", (0.5, BAR_TOP - PIVOT_Y, sz * 8.9), (0.5, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
-                           0.07, METAL),
+             *[apparatus.rod(side + post, (x, BAR_TOP - PIVOT_Y, sz * 8.9), (x, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
+                             0.07, METAL) for post, x in (("HandleUp", -0.5), ("HandleUp2", 0.5))],
              apparatus.rod(side + "HandleBar", (-0.55, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
                            (0.55, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9), 0.07, METAL)]
 hub = apparatus.prop("Hub", "cylinder", (0, 0, 0), (0.5, 0.9, 0.5), DARK, rot=(0, 0, 90))

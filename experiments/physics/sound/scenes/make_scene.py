@@ -189,8 +189,7 @@ VOICES = [("MaleLow", "MALE_LOW", "Man, low pitch", 3, "OnLowWaveComplete", "mal
 man = A.person("Man", "man", (-1.4, 0, 3.3), turn=15, comps=[{"type": "AudioSource", "playOnAwake": False}])
 woman = A.person("Woman", "woman", (-0.4, 0, 3.5), turn=-10, comps=[{"type": "AudioSource", "playOnAwake": False}])
 child = A.person("Child", "child", (1.2, 0, 2.6), turn=-20, scale=0.62)
-child_response = A.child_covering_ears("ChildResponse", (1.2, 0, 2.6), active=False)
-child_response["transform"]["rotation"] = [0, -20, 0]
+child_response = A.child_covering_ears("ChildResponse", (1.2, 0, 2.6), active=False, turn=-20)
 park_waves = [A.wave_line(NS, "Wave" + key, 1.5, cycles, 0.28,
                           [0.8, 0.2, 0.25, 1] if "High" in key else [0.15, 0.4, 0.85, 1],
                         1.5, 0, 2.6, end, ns.comp("SoundWaveAnimationEvents"),
@@ -208,9 +207,8 @@ park["transform"] = {"position": [0, 0, 0], "rotation": [0, -50, 0]}
 voice_buttons = [sprite_button("Voice" + key, caption, ((330 + k * 270, 150), (250, 64), ui.BL, ui.BL), [handler_call(cmd)])
                  for k, (key, cmd, caption, _, _, _) in enumerate(VOICES)]
 chart_toggle = ui.group("ShowChart_Panel", [
-    ui.button_at("ShowChart", "Chart", ((0, 0), (180, 64), ui.C, ui.C), [handler_call("SHOW_CHART")], color=ui.WHITE)],
-    ((1440, 150), (180, 64), ui.BL, ui.BL))
-chart_toggle["children"][0]["components"][0]["color"] = [0.42, 0.42, 0.48, 1]
+    ui.button_at("ShowChart", "Chart", ((0, 0), (180, 64), ui.C, ui.C), [handler_call("SHOW_CHART")],
+                 color=[0.42, 0.42, 0.48, 1])], ((1440, 150), (180, 64), ui.BL, ui.BL))
 
 CHART_ROWS = [("Voice", "Pitch", "Frequency"), ("Man, low", "low", "about 100 Hz"), ("Man, high", "higher", "about 200 Hz"),
               ("Woman, low", "low", "about 190 Hz"), ("Woman, high", "high", "about 380 Hz")]
@@ -264,8 +262,7 @@ def walker(body, speed, target, arrive=1.5):
 
 target_fire, target_safe, target_calf = (O("Target" + n, pos=on_ground(x, z))
                                          for n, x, z in (("Fire", 0, 20.5), ("Safe", -16, 15), ("Calf", -3.5, 19.5)))
-fire = A.camp_fire("Fire", on_ground(0, 24), active=False)
-fire["transform"]["scale"] = [2, 2, 2]
+fire = A.camp_fire("Fire", on_ground(0, 24), active=False, scale=(2, 2, 2))
 lead = A.elephant("Elephant", on_ground(-1.2, 8.5))
 calf = A.elephant("Elephant2", on_ground(-3.6, 7.5), scale=0.72)
 calf["components"].append({"type": "AudioSource", "playOnAwake": False})
