@@ -628,6 +628,10 @@ TOUR = [  # field, words, its Next's method
 ]
 CARD_AT = ((24, -60), (460, 150), ui.L, ui.L)
 cards, card_nexts = fieldcards.cards(TOUR, CARD_AT)
+# The balance's choosing cards stand higher up the left edge: in the cards' place they covered the
+# left pan's substance, with its name, waiting on the table beside the balance once it was chosen.
+for chooser in ("selectElement1Instruction", "selectElement2Instruction", "generateQuestionInstruction"):
+    ui.at(cards[chooser], (24, 100), (460, 150), ui.L, ui.L)
 tour_look = fieldcards.look()
 
 column, views, _, _ = camera.view_column()
