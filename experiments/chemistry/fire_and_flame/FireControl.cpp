@@ -115,6 +115,7 @@ void FireScene::Update() {
         s.statusCo2 = false;
     }
     const bool water = agent_ == "water", co2 = agent_ == "co2";
+    if (waterHose) kit::Show(waterHose, waterNozel && waterNozel->activeSelf());
     kit::Show(watterParticles, s.onController && water);
     kit::Show(co2Particles, s.onController && co2);
     if (i < static_cast<int>(fireParticles.size()) && fireParticles[i] && !fireParticles[i]->emission.enabled) {

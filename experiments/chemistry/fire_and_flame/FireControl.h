@@ -34,6 +34,9 @@ struct Spray {
 class FireScene : public BenchPanel {
   public:
     engine::Ref<engine::GameObject> waterNozel;
+    // The hose from the nozzle's back to its reel: it lies still while the nozzle turns about the
+    // joint, and is out whenever the nozzle is (so no hose ends in the air beside the extinguisher).
+    engine::Ref<engine::GameObject> waterHose;
     engine::Ref<engine::GameObject> watterParticles;
     engine::Ref<engine::GameObject> co2Cylinder;
     engine::Ref<engine::GameObject> co2Particles;

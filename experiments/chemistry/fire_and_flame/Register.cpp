@@ -99,6 +99,7 @@ QUILLET_REGISTER(FireAndFlameModule) {
     auto scene = [](auto& c) {
         c.Field("panel", &FireScene::panel)
             .Field("waterNozel", &FireScene::waterNozel)
+            .Field("waterHose", &FireScene::waterHose)
             .Field("watterParticles", &FireScene::watterParticles)
             .Field("co2Cylinder", &FireScene::co2Cylinder)
             .Field("co2Particles", &FireScene::co2Particles)

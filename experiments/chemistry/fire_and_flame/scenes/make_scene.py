@@ -401,22 +401,65 @@ def nozzle(name, pos, drop_template, drop_speed, kids, rot=(0, 0, 0), sides=None
          "fuel": R(sides[2], "Image"), "fireicon": R(icon, "Image")}])
     thrower = O("Thrower", [{"type": NS + "ThrowObject", "objectThrow": R(drop_template), "speed": drop_speed}],
                 pos=(0, 0, 0.2))
+    # An emitter throws along its own up: turned to the mouth's forward, the spray leaves where the
+    # nozzle points (unturned, it rose to the ceiling whatever the aim).
     spray = O(name + "Spray", [particles([0.8, 0.9, 1, 0.7], 0.03, 0.4, 2, 60, (8, 0.01))], pos=(0, 0, 0.2),
-              active=False)
+              rot=(90, 0, 0), active=False)
     # The drop's template waits, hidden, beside its thrower.
     n["children"] += [thrower, spray, drop_template]
     return n, spray
 
 
-def hose_nozzle(name, pos, sides, icon, tag):
-    body = [apparatus.prop(name + "Barrel", "cylinder", (0, 0, 0.05), (0.04, 0.08, 0.04), [0.75, 0.15, 0.1, 1],
+HOSE = [0.88, 0.82, 0.64, 1]  # a canvas fire hose
+REEL = [0.78, 0.12, 0.08, 1]
+BRANCH_MESH = M.asset(geometry.revolve([(0, 0), (0.021, 0), (0.021, 0.012), (0.009, 0.1), (0.011, 0.104),
+                                        (0.011, 0.11), (0, 0.11)], 24, crease=50).outward(), "hose-branch",
+                      "cylinder")
+COIL_MESH = M.ring(0.068, 0.009, "hose-coil", segments=48)
+
+
+def aimed(frm, to):
+    """The turn that points an object's forward (+z) from `frm` to `to`."""
+    d = [b - a for a, b in zip(frm, to)]
+    return (-math.degrees(math.atan2(d[1], math.hypot(d[0], d[2]))), math.degrees(math.atan2(d[0], d[2])), 0)
+
+
+def hose_reel(name, pos):
+    """A hose reel on its stand: two red flanges, the hose wound round the drum between them."""
+    hub = 0.12
+    kids = [apparatus.barrel(name + "Flange%d" % k, (x, hub, 0), (0.21, 0.006, 0.21), REEL, rot=(0, 0, 90))
+            for k, x in enumerate((-0.068, 0.068))]
+    kids += [apparatus.prop(name + "Coil%d" % k, COIL_MESH, (-0.054 + 0.018 * k, hub, 0), (1, 1, 1), HOSE,
+                            rot=(0, 0, 90)) for k in range(7)]
+    kids += [apparatus.rod(name + "Leg%d" % k, (sx * 0.08, 0, sz * 0.07), (sx * 0.08, hub, 0), 0.007, apparatus.DARK)
+             for k, (sx, sz) in enumerate(((-1, -1), (-1, 1), (1, -1), (1, 1)))]
+    kids.append(apparatus.rod(name + "Axle", (-0.09, hub, 0), (0.09, hub, 0), 0.012, apparatus.METAL))
+    return apparatus.group(name, pos, kids)
+
+
+def hose_nozzle(name, pos, sides, icon, tag, aim_at, reel_at):
+    """A fire hose's branch pipe (what the student drags), pointing at `aim_at`, its hose running off
+    along the table to the reel at `reel_at`. The nozzle's origin is its back, where the hose joins
+    it: the drag turns it about that joint, so the hose, which lies still, stays joined."""
+    body = [apparatus.prop(name + "Coupling", "cylinder", (0, 0, 0.008), (0.052, 0.008, 0.052), apparatus.METAL,
                            rot=(90, 0, 0)),
-            apparatus.prop(name + "Tip", "cylinder", (0, 0, 0.15), (0.025, 0.03, 0.025), apparatus.BRASS,
-                           rot=(90, 0, 0)),
-            apparatus.prop(name + "Hose", "cylinder", (0, -0.03, -0.12), (0.03, 0.1, 0.03), [0.15, 0.15, 0.18, 1],
-                           rot=(60, 0, 0))]
-    return nozzle(name, pos, drop("Bullet" if tag == "Bullet" else "WaterDrop", tag, [0.35, 0.6, 1, 0.9]), 6, body,
-                  sides=sides, icon=icon)
+            apparatus.barrel(name + "Grip", (0, 0, 0.052), (0.046, 0.036, 0.046), apparatus.RUBBER, rot=(90, 0, 0)),
+            apparatus.prop(name + "Branch", BRANCH_MESH, (0, 0, 0.088), (1, 1, 1), apparatus.BRASS, rot=(90, 0, 0))]
+    n, spray = nozzle(name, pos, drop("Bullet" if tag == "Bullet" else "WaterDrop", tag, [0.35, 0.6, 1, 0.9]), 6,
+                      body, rot=aimed(pos, aim_at), sides=sides, icon=icon)
+    next(c for c in n["components"] if c["type"] == "BoxCollider").update(size=[0.09, 0.09, 0.24], center=[0, 0, 0.1])
+    for kid in n["children"]:
+        if kid["name"] in ("Thrower", name + "Spray"):
+            kid["transform"]["position"] = [0, 0, 0.2]
+    # From the joint back and down to the table, along it, and up onto the reel's drum.
+    back = [a - b for a, b in zip(pos, aim_at)]
+    k = 0.05 / math.sqrt(sum(c * c for c in back))
+    rx, _, rz = reel_at
+    run = [pos, tuple(p + c * k for p, c in zip(pos, back)), (pos[0] - 0.05, 0.035, pos[2] - 0.06),
+           (pos[0] - 0.09, 0.012, pos[2] - 0.04), (rx + 0.02, 0.012, rz - 0.16), (rx, 0.014, rz - 0.09),
+           (rx, 0.06, rz - 0.055)]
+    hose = apparatus.tube(name + "Hose", run, 0.012, HOSE)
+    return n, spray, hose
 
 
 def extinguisher(name, pos, sides, icon, tag):
@@ -455,51 +498,88 @@ def fire_card(prefix, title, result, note):
     return card(prefix + "Card", title, sides + [icon, said, water, co2, done], lay_rects(dict(
         row_of([s["name"] for s in sides], -56),
         **{icon["name"]: ((14, -118), (-28, 36), ui.TL, (0, 1), ui.TR),
-           said["name"]: ((14, -160), (-28, 60), ui.TL, (0, 1), ui.TR),
-           "ButtonWater": ((14, -226), (168, 52), ui.TL, (0, 1), None),
-           "ButtonCO2": ((198, -226), (168, 52), ui.TL, (0, 1), None),
-           done["name"]: ((14, -12), (-28, 44), ui.BL, (0, 0), ui.BR)}))), sides, icon, (water, co2), done
+           said["name"]: ((14, -160), (-28, 52), ui.TL, (0, 1), ui.TR),
+           "ButtonWater": ((14, -218), (168, 52), ui.TL, (0, 1), None),
+           "ButtonCO2": ((198, -218), (168, 52), ui.TL, (0, 1), None),
+           # The result stands inside the card's foot, under the buttons (at y -12 it hung below
+           # the card).
+           done["name"]: ((14, 12), (-28, 44), ui.BL, (0, 0), ui.BR)}))), sides, icon, (water, co2), done
 
 
 building_card, building_sides, building_icon, (b_water, b_co2), building_result = fire_card(
     "Building", "A building on fire", "The fire is out: its heat was taken away.",
     "Choose water or carbon dioxide, then drag the nozzle towards the flames.")
 electric_card, electric_sides, electric_icon, (e_water, e_co2), electric_result = fire_card(
-    "Electric", "An electric fire", "Never use water here: it carries the current!",
+    "Electric", "An electric heater on fire", "Never use water here: it carries the current!",
     "Choose water or carbon dioxide, then drag it towards the flames.")
+
+
+REEL_AT = (-0.38, 0, 0.36)  # the hose reel of both fires, left of the house and of the switchboard
 
 
 def building_bench(cam):
     fires = [fire_spot("BuildingFire%d" % k, p) for k, p in
              enumerate([(-0.1, 0.145, 0.49), (0.1, 0.145, 0.49), (0.04, 0.32, 0.6)])]
-    hose, hose_spray = hose_nozzle("moving_part", (-0.22, 0.1, 0.1), building_sides, building_icon, "Bullet")
+    # The hose's nozzle stands off to the left of the house and points at it across the table, so a
+    # student sees it from the side as a nozzle on a hose (pointing away from the view, it read as a
+    # red drum seen end on); its hose runs back to the reel.
+    hose, hose_spray, hose_run = hose_nozzle("moving_part", (-0.2, 0.1, 0.12), building_sides, building_icon,
+                                             "Bullet", (0, 0.17, 0.49), REEL_AT)
     ext, ext_spray = extinguisher("Fire Extinguisher", (0.24, 0.3, 0.1), building_sides, building_icon, "Bullet")
-    reel = apparatus.barrel("HoseReel", (-0.4, 0.08, 0.25), (0.16, 0.04, 0.16), [0.75, 0.15, 0.1, 1], rot=(0, 0, 90))
+    reel = hose_reel("HoseReel", REEL_AT)
     ctrl = {"type": NS + "BuildingInteractivity", "panel": R(building_card), "waterNozel": R(hose),
+            "waterHose": R(hose_run),
             "watterParticles": R(hose_spray), "co2Cylinder": R(ext), "co2Particles": R(ext_spray),
             "cameraObject": R(cam, "Camera"), "btnCO2": R(b_co2, "Button"), "btnWater": R(b_water, "Button"),
             "uiPanel": R(building_result), "fireParticles": [R(f, "ParticleSystem") for f in fires],
             "co2ResultText": "The fire is out: the carbon dioxide shut out its oxygen."}
-    bench = O("1.2.1", [ctrl], house("House") + fires + [reel, hose, ext], active=False)
+    bench = O("1.2.1", [ctrl], house("House") + fires + [reel, hose_run, hose, ext], active=False)
     for n in (hose, ext):
         component(n, NS + "MouseDetect")["building"] = R(bench, NS + "BuildingInteractivity")
     return bench
 
 
+def electric_heater(name, pos):
+    """An electric bar heater standing on its feet: a cream case, its front a dark reflector with
+    three glowing bars behind a chrome guard (a dark box alone did not say what was burning)."""
+    w, h, d = 0.3, 0.15, 0.1
+    up, front = 0.02 + h / 2, -d / 2
+    kids = [apparatus.block(name + "Case", (0, up, 0), (w, h, d), [0.9, 0.86, 0.76, 1]),
+            apparatus.block(name + "Reflector", (0, up, front - 0.001), (w - 0.04, h - 0.04, 0.006),
+                            [0.32, 0.3, 0.3, 1])]
+    kids += [apparatus.rod(name + "Bar%d" % k, (-w / 2 + 0.03, up + y, front - 0.008), (w / 2 - 0.03, up + y, front - 0.008),
+                           0.007, [1, 0.38, 0.08, 1]) for k, y in enumerate((-0.035, 0, 0.035))]
+    kids += [apparatus.rod(name + "Guard%d" % k, (x, up - h / 2 + 0.02, front - 0.02), (x, up + h / 2 - 0.02, front - 0.02),
+                           0.0025, apparatus.METAL) for k, x in enumerate((-0.09, -0.045, 0, 0.045, 0.09))]
+    kids += [apparatus.block(name + "Foot%d" % k, (x, 0.01, 0), (0.04, 0.02, d + 0.04), apparatus.DARK)
+             for k, x in enumerate((-w / 2 + 0.04, w / 2 - 0.04))]
+    kids.append(apparatus.barrel(name + "Knob", (w / 2 - 0.02, up + h / 2 + 0.006, 0.02), (0.026, 0.006, 0.026),
+                                 apparatus.DARK))
+    return apparatus.group(name, pos, kids)
+
+
 def electric_bench(cam):
     board = [apparatus.block("SwitchBoard", (0, 0.25, 0.6), (0.5, 0.4, 0.04), [0.92, 0.92, 0.9, 1]),
              apparatus.block("Socket", (-0.1, 0.2, 0.575), (0.12, 0.12, 0.02), [0.97, 0.97, 0.97, 1]),
-             apparatus.block("Heater", (0.1, 0.08, 0.45), (0.3, 0.16, 0.12), [0.3, 0.3, 0.34, 1]),
-             apparatus.rod("Cable", (-0.1, 0.2, 0.56), (0.0, 0.05, 0.45), 0.008, [0.1, 0.1, 0.1, 1])]
+             apparatus.block("SocketSwitch", (-0.135, 0.2, 0.563), (0.025, 0.04, 0.01), [0.8, 0.15, 0.1, 1]),
+             apparatus.block("Plug", (-0.085, 0.2, 0.555), (0.05, 0.06, 0.03), [0.15, 0.15, 0.17, 1]),
+             electric_heater("Heater", (0.1, 0, 0.45)),
+             apparatus.tube("Cable", [(-0.085, 0.2, 0.54), (-0.07, 0.16, 0.51), (-0.03, 0.012, 0.5),
+                                      (0.06, 0.012, 0.515), (0.1, 0.04, 0.505)], 0.006, [0.1, 0.1, 0.1, 1])]
     fires = [fire_spot("ElectricFire%d" % k, p) for k, p in enumerate([(-0.08, 0.22, 0.55), (0.1, 0.16, 0.45)])]
-    current = O("Current", [], [apparatus.rod("CurrentBolt%d" % k, (-0.3 + 0.1 * k, 0.18 + 0.03 * (k % 2), 0.1 + 0.1 * k),
-                                              (-0.2 + 0.1 * k, 0.18 + 0.03 * ((k + 1) % 2), 0.2 + 0.1 * k), 0.006,
-                                              [1, 0.95, 0.3, 1]) for k in range(4)], active=False)
     # Its water takes no fire here (a fire near electricity is not put out by water).
-    nozzle_, spray = hose_nozzle("Water nozel", (-0.22, 0.1, 0.1), electric_sides, electric_icon, "Untagged")
+    nozzle_, spray, hose_run = hose_nozzle("Water nozel", (-0.2, 0.1, 0.12), electric_sides, electric_icon,
+                                           "Untagged", (0.1, 0.14, 0.42), REEL_AT)
+    # The current zigzags along the jet from the nozzle's mouth, turning with the nozzle where the drag
+    # aims it (laid in the bench, it ran from the hose reel to the heater whatever the aim).
+    current = O("Current", [], [apparatus.rod("CurrentBolt%d" % k, (0.012 * (-1) ** k, 0.012 * (-1) ** k, 0.2 + 0.07 * k),
+                                              (-0.012 * (-1) ** k, -0.012 * (-1) ** k, 0.27 + 0.07 * k), 0.005,
+                                              [1, 0.95, 0.3, 1]) for k in range(4)], active=False)
+    nozzle_["children"].append(current)
     ext, ext_spray = extinguisher("Fire Extinguisher", (0.24, 0.3, 0.1), electric_sides, electric_icon,
                                   "CurrentBullet")
     ctrl = {"type": NS + "ElectricInteractivity", "panel": R(electric_card), "waterNozel": R(nozzle_),
+            "waterHose": R(hose_run),
             "watterParticles": R(spray), "co2Cylinder": R(ext), "co2Particles": R(ext_spray),
             "cameraObject": R(cam, "Camera"), "btnCO2": R(e_co2, "Button"), "btnWater": R(e_water, "Button"),
             "uiPanel": R(electric_result), "fireParticles": [R(f, "ParticleSystem") for f in fires],
@@ -507,7 +587,8 @@ def electric_bench(cam):
             # Put out by carbon dioxide, the card says so (it said never to use water, to a student
             # who had used none).
             "co2ResultText": "The fire is out: the carbon dioxide shut out its oxygen."}
-    bench = O("1.2.2", [ctrl], board + fires + [current, nozzle_, ext], active=False)
+    bench = O("1.2.2", [ctrl], board + fires + [hose_reel("HoseReel", REEL_AT), hose_run, nozzle_, ext],
+              active=False)
     for n in (nozzle_, ext):
         component(n, NS + "MouseDetect")["electric"] = R(bench, NS + "ElectricInteractivity")
     return bench
@@ -583,7 +664,7 @@ candle_card = card("CandleCard", "The zones of a candle flame", [
         Zone2Caption=((14, -100), (260, 36), ui.TL, (0, 1), None), Zone2Reading=((280, -100), (80, 36), ui.TL, (0, 1), None),
         CandleClockText=((14, -150), (130, 40), ui.TL, (0, 1), None),
         CandleFastForward=((160, -152), (120, 36), ui.TL, (0, 1), None),
-        CandleResult=((14, -12), (-28, 100), ui.BL, (0, 0), ui.BR))))
+        CandleResult=((14, 12), (-28, 100), ui.BL, (0, 0), ui.BR))))
 
 
 def candle_bench():
@@ -599,7 +680,11 @@ def candle_bench():
     apparatus.look(splinter, "cylinder", rest, rod, WOOD, rot=(0, 0, 80))
     splinter_flame = inside(flame("SplinterFlame", (0, 0.1, 0), (0.02, 0.05)), rod)
     tip = inside(O("SplinterTip", [{"type": "SphereCollider", "radius": 0.15}], pos=(0, 0.1, 0)), rod)
-    splinter["children"] = [splinter_flame, tip]
+    # The splinter's glowing end: its flame goes out when the middle zone's reading ends, its glow when
+    # the outer zone's does; the candle it lit burns on beside the readings it gave.
+    ember = inside(apparatus.prop("SplinterEmber", "sphere", (0, 0.1, 0), (0.013, 0.013, 0.013), [1, 0.3, 0.05, 1]),
+                   rod)
+    splinter["children"] = [splinter_flame, ember, tip]
     clips(splinter, SplinterToCandel=[move("", (0, rest), (0.8, (0.25, 0.35, 0.3)), (1.6, at)),
                                           turn("", (0, (0, 0, 80)), (1.6, (0, 0, 40)))])
     plate = apparatus.group("GlassPlate", (0, 0.29, 0.3), [
@@ -609,7 +694,7 @@ def candle_bench():
     clock_comp = {"type": NS + "CandleFlameClock", "panel": R(candle_card), "clock": R(candle_clock, NS + "ClockController"),
                   "phTextMeter1": R(find(candle_card, "Zone1Reading"), "Text"),
                   "phTextMeter2": R(find(candle_card, "Zone2Reading"), "Text"),
-                  "flame1": R(splinter_flame), "flame2": R(stick_flame), "candleBlackSpot": R(find(plate, "Soot")),
+                  "flame1": R(splinter_flame), "flame2": R(ember), "candleBlackSpot": R(find(plate, "Soot")),
                   "poPup": R(candle_result), "candelSprit": R(find(candle_result, "CandleResultText")),
                   "fastForwadSprit": R(candle_fast)}
     return O("2.2", [clock_comp], [stick, splinter, plate, stand], active=False)

@@ -612,6 +612,10 @@ CARD_AT = ((24, -60), (460, 150), ui.L, ui.L)
 guided = fieldcards.Tour("Objective: find the mass of a number of moles, the volume a number of moles of gas fills, "
                          "and which of two equal numbers of moles is heavier.", ((0, -90), (760, 210), ui.T), TOUR,
                          CARD_AT, width=220, lines=110)
+# The balance's choosing cards stand higher up the left edge: in the cards' place they covered the
+# left pan's substance, with its name, waiting on the table beside the balance once it was chosen.
+for chooser in ("selectElement1Instruction", "selectElement2Instruction", "generateQuestionInstruction"):
+    ui.at(guided.cards[chooser], (24, 100), (460, 150), ui.L, ui.L)
 
 column, views, _, _ = camera.view_column()
 caption = camera.view_caption(-360)

@@ -4,6 +4,7 @@
 // held on the flames), the dark room's switch, the candle flame's readings, and the tour's Next.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -432,6 +433,90 @@ void ExpectEveryFlameGone(const std::string& bench) {
     EXPECT_FALSE(Shown("Canvas/BuildingCard/BuildingFireIcon"));
 }
 
+// The water a student takes up is a hose they recognise: a nozzle that points at what burns, on a
+// hose lying along the table from the nozzle's back to its reel (it stood alone beside a red drum,
+// its stub of hose hanging in the air). The drag turns the nozzle about its joint, so the hose stays
+// on it; and the hose is put away with its nozzle when the other agent is chosen.
+TEST_F(FireLab, EachFiresWaterIsANozzleOnAHoseFromItsReel) {
+    struct Case {
+        const char *experiment, *bench, *card, *nozzle, *target, *aim;
+    } cases[] = {{"Building On Fire", "1.2.1", "Canvas/BuildingCard/", "moving_part", "HouseWalls", "BuildingFire2"},
+                 {"Electric Fire", "1.2.2", "Canvas/ElectricCard/", "Water nozel", "Heater/HeaterCase",
+                  "ElectricFire0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.experiment);
+        Open(c.experiment);
+        const std::string bench = Bench(c.experiment, c.bench), nozzle = bench + c.nozzle,
+                          hose = nozzle + "Hose";
+        Click(std::string(c.card) + "ButtonWater");
+        ASSERT_TRUE(Shown(nozzle));
+        ASSERT_TRUE(Shown(hose)) << "the nozzle comes with its hose";
+        GameObject* go = Obj(nozzle);
+        const engine::Vector3 joint = go->transform()->position();
+        const engine::Vector3 mouth = Obj(nozzle + "/Thrower")->transform()->position();
+        EXPECT_GE(on_screen::EntersBox(engine::Ray(mouth, go->transform()->forward()), on_screen::WorldBox(bench + c.target)),
+                  0)
+            << "the nozzle points at what burns";
+        const engine::Bounds run = on_screen::WorldBox(hose);
+        EXPECT_TRUE(run.Contains(joint)) << "the hose starts at the nozzle's back";
+        EXPECT_TRUE(run.Intersects(on_screen::WorldBox(bench + "HoseReel"))) << "and ends on its reel";
+        EXPECT_LT(run.min().y, 0.01f) << "lying on the table, not in the air";
+        // From the side the camera looks, the nozzle shows its length (seen end on it was a disc).
+        const engine::Vector3 a = engine::Camera::main()->WorldToScreenPoint(joint),
+                              b = engine::Camera::main()->WorldToScreenPoint(mouth);
+        EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 0.06f * engine::Screen::width());
+
+        GameObject* fire = Obj(bench + c.aim);
+        DragOnto(nozzle, fire->transform()->position(), 0.5f);
+        EXPECT_TRUE(run.Contains(go->transform()->position())) << "aimed anew, the nozzle keeps its joint on the hose";
+        EXPECT_EQ(go->transform()->position(), joint);
+
+        Open(c.experiment);
+        Click(std::string(c.card) + "ButtonCO2");
+        Run(0.1f);
+        EXPECT_FALSE(Shown(nozzle));
+        EXPECT_FALSE(Shown(hose)) << "no hose without its nozzle beside the extinguisher";
+        EXPECT_TRUE(Shown(bench + "HoseReel")) << "the reel keeps its wound hose";
+    }
+}
+
+// The spray leaves the nozzle's mouth where the nozzle points (the emitter threw it up to the
+// ceiling whatever the aim), for the hose and for the extinguisher.
+TEST_F(FireLab, TheSprayLeavesWhereTheNozzlePoints) {
+    struct Case {
+        const char *button, *held, *spray;
+    } cases[] = {{"Canvas/BuildingCard/ButtonWater", "moving_part", "moving_partSpray"},
+                 {"Canvas/BuildingCard/ButtonCO2", "Fire Extinguisher", "Fire ExtinguisherSpray"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        Open("Building On Fire");
+        const std::string bench = Bench("Building On Fire", "1.2.1"), held = bench + c.held;
+        Click(c.button);
+        GameObject* go = Obj(held);
+        ASSERT_NE(go, nullptr);
+        engine::Camera* cam = engine::Camera::main();
+        const engine::Vector3 at = cam->WorldToScreenPoint(go->GetComponent<engine::Collider>()->bounds().center);
+        const engine::Vector3 to = cam->WorldToScreenPoint(Obj(bench + "BuildingFire0")->transform()->position());
+        engine::HeadlessInput::MoveMouse({at.x, at.y});
+        world.Step();
+        engine::HeadlessInput::PressMouse(0);
+        world.Step();
+        engine::HeadlessInput::MoveMouse({to.x, to.y});
+        Run(0.3f);
+        GameObject* spray = Any(held + "/" + c.spray);
+        ASSERT_TRUE(spray && spray->activeInHierarchy());
+        const auto drawn = spray->GetComponent<engine::ParticleSystem>()->DrawnParticles();
+        ASSERT_FALSE(drawn.empty());
+        engine::Vector3 mean{};
+        for (const auto& d : drawn) mean = mean + d.position * (1.f / drawn.size());
+        const engine::Vector3 out = mean - spray->transform()->position();
+        EXPECT_GT(engine::Vector3::Dot(out.normalized(), go->transform()->forward()), 0.9f)
+            << "the spray goes where the nozzle points";
+        engine::HeadlessInput::ReleaseMouse(0);
+        world.Step();
+    }
+}
+
 TEST_F(FireLab, TheChosenAgentsButtonShowsWhichWasChosen) {
     // Both buttons lock on a choice; the chosen one keeps its colour and the other greys, so the
     // card shows the agent in the student's hand; the next visit offers both unmarked.
@@ -488,6 +573,14 @@ TEST_F(FireLab, WaterDraggedOnTheBuildingPutsOutEveryFlame) {
     EXPECT_EQ(TextOf("Canvas/BuildingCard/BuildingResult"), "The fire is out: its heat was taken away.")
         << "water cools";
     ExpectEveryFlameGone(bench);
+    // The glow the flames' sparks made under the eaves goes with them a moment later.
+    Run(1);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(Obj(bench + "BuildingFire" + std::to_string(k))
+                        ->GetComponent<engine::ParticleSystem>()
+                        ->DrawnParticles()
+                        .empty())
+            << "flame " << k << " leaves no glowing spark";
     EXPECT_FALSE(BuildingInteractivity::sprays.onController) << "let go, nothing sprays";
     EXPECT_EQ(engine::Camera::main()->transform()->position(), view) << "dragging the nozzle does not turn the view";
 }
@@ -559,7 +652,14 @@ TEST_F(FireLab, WaterOnTheElectricFireCarriesTheCurrentAndIsWrong) {
     Click("Canvas/ElectricCard/ButtonWater");
     GameObject* fire = Obj(bench + "ElectricFire0");
     DragOnto(bench + "Water nozel", fire->transform()->position(), 2.4f);
-    EXPECT_TRUE(Shown(bench + "Current")) << "the current runs along the jet";
+    EXPECT_TRUE(Shown(bench + "Water nozel/Current")) << "the current runs along the jet";
+    {
+        GameObject* nozzle = Obj(bench + "Water nozel");
+        const engine::Vector3 from = Obj(bench + "Water nozel/Thrower")->transform()->position();
+        const engine::Vector3 along = on_screen::WorldBox(bench + "Water nozel/Current").center - from;
+        EXPECT_GT(engine::Vector3::Dot(along.normalized(), nozzle->transform()->forward()), 0.9f)
+            << "from the nozzle's mouth, where it points";
+    }
     EXPECT_EQ(SideAt("Canvas/ElectricCard/ElectricFuel"), "green") << "the fire still has its fuel";
     Run(3);
     EXPECT_TRUE(Shown("Canvas/ElectricCard/ElectricResult"));
@@ -584,6 +684,74 @@ TEST_F(FireLab, CarbonDioxidePutsTheElectricFireOut) {
     // It says what put the fire out: it told the student, who had used no water, never to use water.
     EXPECT_EQ(TextOf("Canvas/ElectricCard/ElectricResult"),
               "The fire is out: the carbon dioxide shut out its oxygen.");
+}
+
+// Each result a student reads stands inside its card, clear of the card's buttons, at both sizes
+// (the fire cards' and the candle's hung below the card's foot).
+TEST_F(FireLab, EachResultStandsInsideItsCardClearOfItsButtons) {
+    struct Case {
+        const char *experiment, *card, *result;
+        std::function<void()> reach;
+    } cases[] = {
+        {"Building On Fire", "Canvas/BuildingCard", "Canvas/BuildingCard/BuildingResult",
+         [&] {
+             Click("Canvas/BuildingCard/ButtonCO2");
+             DragOnto(Bench("Building On Fire", "1.2.1") + "Fire Extinguisher",
+                      Obj(Bench("Building On Fire", "1.2.1") + "BuildingFire0")->transform()->position(), 9.5f);
+         }},
+        {"Electric Fire", "Canvas/ElectricCard", "Canvas/ElectricCard/ElectricResult",
+         [&] {
+             Click("Canvas/ElectricCard/ButtonWater");
+             DragOnto(Bench("Electric Fire", "1.2.2") + "Water nozel",
+                      Obj(Bench("Electric Fire", "1.2.2") + "ElectricFire0")->transform()->position(), 5.5f);
+         }},
+        {"Candle flame", "Canvas/CandleCard", "Canvas/CandleCard/CandleResult",
+         [&] {
+             Press(Bench("Candle flame", "2.2") + "Splinter");
+             Run(43);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.experiment);
+        Open(c.experiment);
+        c.reach();
+        ASSERT_TRUE(Shown(c.result));
+        on_screen::AtBothSizes(
+            [&] {
+                const engine::Rect card = on_screen::Laid(c.card), result = on_screen::Laid(c.result);
+                EXPECT_GE(result.x, card.x);
+                EXPECT_GE(result.y, card.y) << "the result's foot stands on the card, not below it";
+                EXPECT_LE(result.x + result.width, card.x + card.width);
+                EXPECT_LE(result.y + result.height, card.y + card.height);
+                for (auto* b : Any(c.card)->GetComponentsInChildren<engine::Button>())
+                    EXPECT_FALSE(on_screen::Laid(b->gameObject()).Overlaps(result)) << b->gameObject()->name;
+            },
+            [&] { Run(0.1f); });
+    }
+}
+
+// The electric fire burns on an appliance a student names: the card says it is an electric heater,
+// its glowing bars face the student, unhidden by its case, and its cable runs from the plug in the
+// socket to it (a dark box stood there, its cable hanging from its top).
+TEST_F(FireLab, TheElectricFireBurnsOnAHeaterPluggedIntoTheSocket) {
+    Open("Electric Fire");
+    const std::string bench = Bench("Electric Fire", "1.2.2");
+    EXPECT_EQ(TextOf("Canvas/ElectricCard/ElectricCardTitle"), "An electric heater on fire");
+    const engine::Vector3 eye = engine::Camera::main()->transform()->position();
+    const engine::Bounds box = on_screen::WorldBox(bench + "Heater/HeaterCase");
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE("bar " + std::to_string(k));
+        const std::string bar = bench + "Heater/HeaterBar" + std::to_string(k);
+        ASSERT_TRUE(Shown(bar));
+        const engine::Vector3 at = on_screen::WorldBox(bar).center;
+        EXPECT_FALSE(on_screen::Crosses(eye, at, box)) << "in sight in front of the case";
+        EXPECT_TRUE(on_screen::Drawn(bar).Overlaps(on_screen::Drawn(bench + "Heater/HeaterCase")));
+    }
+    const engine::Bounds cable = on_screen::WorldBox(bench + "Cable");
+    EXPECT_TRUE(cable.Intersects(on_screen::WorldBox(bench + "Plug")));
+    EXPECT_TRUE(cable.Intersects(box));
+    EXPECT_TRUE(on_screen::WorldBox(bench + "Plug").Intersects(on_screen::WorldBox(bench + "Socket")))
+        << "plugged in";
 }
 
 // ---- flame ----
@@ -696,7 +864,9 @@ TEST_F(FireLab, TheCandleFlameSootsThePlateAndItsReadingsStopAtTheirEnds) {
     EXPECT_EQ(TextOf("Canvas/CandleCard/Zone2Reading"), "1420") << "the outer zone is the hottest";
     EXPECT_TRUE(Shown("Canvas/CandleCard/CandleResult"));
     EXPECT_FALSE(Shown("Canvas/CandleCard/CandleFastForward"));
-    EXPECT_FALSE(Shown(bench + "candle/candleFlame")) << "burnt down";
+    EXPECT_TRUE(Shown(bench + "candle/candleFlame")) << "the candle burns on beside the readings it gave";
+    EXPECT_FALSE(Shown(bench + "Splinter/SplinterFlame")) << "the splinter that lit it has burnt out";
+    EXPECT_FALSE(Shown(bench + "Splinter/SplinterEmber"));
     const std::string clock = TextOf("Canvas/CandleCard/CandleClockText");
     Run(5);
     EXPECT_EQ(TextOf("Canvas/CandleCard/Zone1Reading"), "1140");

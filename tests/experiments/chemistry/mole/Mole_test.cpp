@@ -33,6 +33,7 @@
 #include "experiments/kit/common/FieldAccess.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "tests/experiments/LabScene.h"
+#include "tests/experiments/OnScreen.h"
 
 namespace {
 
@@ -877,6 +878,47 @@ TEST_F(TourBench, EachNextDoesItsStepAndTheCardsRunFromTheObjectiveToTheClosingO
     Answer("Cobalt", "1", "59");
     Run(3.1f);
     EXPECT_EQ(Reading(), "59.0") << "the bench is the student's again";
+}
+
+// While the tour asks for the balance's pans, the substances chosen wait on the table beside the
+// balance in sight, with their names: its cards covered the left pan's at both sizes.
+TEST_F(TourBench, TheBalancesChoosingCardsLeaveTheChosenSubstancesInSight) {
+    Click("Canvas/TourButton");
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    // Every card's Next in turn, as a student presses them, up to the balance's first choice.
+    for (int k = 0; k < 400 && !Shown("Canvas/SelectElement1Instruction"); ++k) {
+        for (auto* button : Any("Canvas")->GetComponentsInChildren<engine::Button>())
+            if (GameObject* next = button->gameObject();
+                next->name.ends_with("Next") && next->activeInHierarchy() && next->name != "ObjectiveNext") {
+                Click(next->transform()->GetPath());
+                break;
+            }
+        Run(0.5f);
+    }
+    ASSERT_TRUE(Shown("Canvas/SelectElement1Instruction"));
+    const std::string panel = "Canvas/MoleByBalance/BalancePanel/ChooseHolder/";
+    struct Step {
+        const char *press, *card;
+        std::initializer_list<const char*> waiting;
+    } steps[] = {{"LeftPanRow/LeftPanCobalt", "Canvas/SelectElement2Instruction", {"BalanceTable/Cobalt"}},
+                 {"RightPanRow/RightPanEthanol", "Canvas/GenerateQuestionInstruction",
+                  {"BalanceTable/Cobalt", "BalanceTable/Ethanol"}}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.press);
+        Click(panel + step.press);
+        Run(0.5f);
+        ASSERT_TRUE(Shown(step.card));
+        on_screen::AtBothSizes(
+            [&] {
+                const engine::Rect card = on_screen::Laid(step.card);
+                for (const char* s : step.waiting) {
+                    ASSERT_TRUE(Shown(s)) << s;
+                    for (const engine::Rect& part : on_screen::EachDrawn(Any(s)))
+                        EXPECT_FALSE(part.Overlaps(card)) << s << " under the card";
+                }
+            },
+            [&] { Run(0.1f); });
+    }
 }
 
 TEST_F(TourBench, LeftWithTheSaltOnTheScaleItGivesTheStandBackForTheFirstStep) {
