@@ -7,7 +7,7 @@ hand and right-hand rule of the field benches; the rod's stand, magnets and left
 on their paths). `ns` is the module's `Namespace`: its classes are named with its prefix."""
 import math
 
-from . import apparatus, kit, ui
+from . import apparatus, kit, motor, ui
 from .core import O, R, refs
 from .curves import move, show
 from .magnets import POLE_S, horseshoe
@@ -357,15 +357,25 @@ def hand_rule_model():
     (down, north pole above), the second along the current in the rod (toward the student), the
     thumb along the rod's push; each finger in its quantity's colour."""
     r = apparatus.euler_matrix(HAND_A)
-    kids = [apparatus.prop("Palm", "sphere", (0, 0, 0), (0.07, 0.05, 0.07), SKIN)]
+    fingers, kids = {}, []
     for name, world, color in (("ThumbForce", (1, 0, 0), [0.1, 0.62, 0.25, 1]),
                                ("FirstFingerField", (0, -1, 0), POLE_S),
                                ("SecondFingerCurrent", (0, 0, -1), FLOW)):
         # The hand's own direction for a bench direction: through the pose's rotation, then the mirror.
         local = [sum(r[k][i] * world[k] for k in range(3)) for i in range(3)]
         local[0] = -local[0]
-        kids.append(apparatus.prop(name, "capsule", tuple(0.085 * c for c in local), (0.026, 0.075, 0.026), color,
+        fingers[name] = local
+        # Each quantity's colour lies along the outer half of its finger and runs on past the tip.
+        kids.append(apparatus.prop(name, "capsule", tuple(0.085 * c for c in local), (0.016, 0.075, 0.016), color,
                                    apparatus.along(local)))
+    # The skin hand of the motor rule (first finger x, thumb y, second finger -z), turned so that its
+    # fingers lie along the three colours: a palm sphere with three capsules read as no hand at all.
+    b, f, i = fingers["FirstFingerField"], fingers["ThumbForce"], fingers["SecondFingerCurrent"]
+
+    def pose(v):
+        return tuple(b[n] * v[0] + f[n] * v[1] - i[n] * v[2] for n in range(3))
+    palm = motor.rule_hand(1.1).moved(rot=pose)
+    kids.insert(0, apparatus.prop("Palm", apparatus.M.asset(palm, "left-hand rule"), (0, 0, 0), (1, 1, 1), SKIN))
     hand = O("HandRule", [kit.anim("HandRule", [kit.state("Default", 0.2), kit.state("Take 001", 1),
                                                 kit.state("Take 001 0", 1)])], kids, active=False,
              pos=HAND_LOCAL, rot=HAND_A, scale=(-1.2, 1.2, 1.2))

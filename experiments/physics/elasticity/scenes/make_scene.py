@@ -237,12 +237,16 @@ def crane_screens(prefix, title, quiz_class, quizzes, final, delta_column, cards
     kind = "Tensile" if prefix == "Tensile" else "Shearing"
     screen["table"], screen["row"] = questions.readings_table(
         NS, prefix + "Table", "TableOfReadings" + kind, "TableEntry" + kind,
-        ["No.", "Material", "Length (m)", "Radius (mm)", "Mass (t)", delta_column, "Stress (N/m\u00b2)",
+        # A row holds the wire's length a hundredth and its radius ten times over (the readings are
+        # worked in those units), so the headings give the factors back to the panel's metres and mm.
+        ["No.", "Material", "Length (x 100 m)", "Radius (x 0.1 mm)", "Mass (t)", delta_column, "Stress (N/m\u00b2)",
          "Strain (x 10<sup>-11</sup>)", "Y (x 10<sup>9</sup>)"], (150, 0))
     bind(screen["table_btn"], set_active(screen["table"], True))
     screen["first"], screen["last"], screen["last_watch"] = tour_cards(prefix, *cards)
+    # The table comes after the final question, so it opens over it: the question asks for the wires
+    # in the order the table's readings give.
     screen["canvas"] = screens.canvas(prefix + "Canvas", [screen["side"], screen["quiz1"], screen["quiz2"],
-                                                          screen["table"], screen["final"], screen["first"],
+                                                          screen["final"], screen["table"], screen["first"],
                                                           screen["last"]] +
                                       ([sky_panel] if prefix == "Tensile" else []), sorting=2)
     screen["inset"]["components"].append({"type": NS + "UpdateCraneInset" + ("Elongation" if kind == "Tensile" else kind),

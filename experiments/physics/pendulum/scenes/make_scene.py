@@ -300,7 +300,8 @@ case_names = ["One and one", "Two and one", "Three and one", "Three and two", "T
 case_buttons = []
 for k, n in enumerate(case_names):
     b = ui.button("Case%d" % (k + 1), n, size=20)
-    mark = ui.note("Case%dMark" % (k + 1), "\u25b6", ((-36, 0), (30, 30), ui.L, ui.RIGHT), color=ui.ORANGE)
+    # The chosen case's mark stands in the column's margin left of its button, inside the panel.
+    mark = ui.note("Case%dMark" % (k + 1), "\u25b6", ((-5, 0), (30, 30), ui.L, ui.RIGHT), color=ui.ORANGE)
     b["children"].insert(0, mark)
     case_buttons.append(ui.at(b, (0, -50 - 50 * k), (380, 44), ui.T))
 slider_panel = O("BallSliderPanel", [], [ui.at(ball_row, (0, 0), (420, 70), ui.T)], ui=True)

@@ -65,6 +65,18 @@ struct ElasticityLab : ::testing::Test {
         tk::PressShown(kBench + "TensileCanvas/" + quiz + "/Tensile" + quiz + "ShowAnswer");
         world.RunFor(2.6f);
     }
+    // One material's cycle: the material chosen, its four containers lifted, the three quizzes
+    // answered by their answer buttons, and the containers' way back.
+    void LiftTheFourContainers(int material) {
+        tk::Press(kPanel + "TensileMaterial" + std::to_string(material));
+        world.Step();
+        const char* quizzes[4] = {"Case1Quiz", "Case2Quiz", "Case1Quiz", nullptr};
+        for (int n = 1; n <= 4; ++n) {
+            Lift(n);
+            if (quizzes[n - 1]) RevealQuiz(quizzes[n - 1]);
+        }
+        world.RunFor(2.5f);
+    }
 };
 
 TEST_F(ElasticityLab, AFreshLoadStartsWithNoStateAndNoReadings) {
@@ -201,15 +213,8 @@ TEST_F(ElasticityLab, TheQuizAnswerFieldsStandOutFromTheirCards) {
 TEST_F(ElasticityLab, FourContainersCloseTheCycleAndFourMaterialsAskTheFinalQuestion) {
     TensileStress* bench = OpenTensile();
     ASSERT_NE(bench, nullptr);
-    const char* quizzes[4] = {"Case1Quiz", "Case2Quiz", "Case1Quiz", nullptr};
     for (int material = 0; material < 4; ++material) {
-        tk::Press(kPanel + "TensileMaterial" + std::to_string(material));
-        world.Step();
-        for (int n = 1; n <= 4; ++n) {
-            Lift(n);
-            if (quizzes[n - 1]) RevealQuiz(quizzes[n - 1]);
-        }
-        world.RunFor(2.5f);
+        LiftTheFourContainers(material);
         EXPECT_EQ(bench->containersDone, 0) << material;
         EXPECT_TRUE(tk::Shown(kBench + "TensileCrane/Container1")) << material;
         EXPECT_FALSE(tk::Shown(kBench + "Container1Set")) << material;
@@ -235,6 +240,61 @@ TEST_F(ElasticityLab, FourContainersCloseTheCycleAndFourMaterialsAskTheFinalQues
     EXPECT_EQ(tk::TextOf(kBench + "TensileCanvas/TensileFinalQuiz/TensileFinalQuizResult"), "Correct!");
     world.RunFor(2.2f);
     EXPECT_FALSE(tk::Shown(kBench + "TensileCanvas/TensileFinalQuiz"));
+}
+
+// The final question asks for the wires in the order of their stretch, which the table's readings
+// give: the table opened while the question is up comes over it, and its Close answers the student's
+// click (the question used to cover the table's rows and the top of its Close).
+TEST_F(ElasticityLab, TheTableOpensOverTheFinalQuestion) {
+    OpenTensile();
+    for (int material = 0; material < 4; ++material) LiftTheFourContainers(material);
+    const std::string canvas = kBench + "TensileCanvas/";
+    ASSERT_TRUE(tk::Shown(canvas + "TensileFinalQuiz"));
+    tk::Click(world, kPanel + "TensileTableButton");
+    world.Step();
+    ASSERT_TRUE(tk::Shown(canvas + "TensileTable"));
+    EXPECT_TRUE(on_screen::Laid(canvas + "TensileTable").Overlaps(on_screen::Laid(canvas + "TensileFinalQuiz")));
+    EXPECT_TRUE(on_screen::DrawnOver(canvas + "TensileTable", canvas + "TensileFinalQuiz"));
+    EXPECT_EQ(tk::Obj(canvas + "TensileTable/TensileTableRows")->transform()->childCount(), 12);
+    tk::Click(world, canvas + "TensileTable/TensileTableClose");
+    EXPECT_FALSE(tk::Shown(canvas + "TensileTable"));
+    EXPECT_TRUE(tk::Shown(canvas + "TensileFinalQuiz"));
+}
+
+// The table's length and radius columns, read by their headings' factors, give back the wire the
+// panel shows: the headings said "Length (m)" and "Radius (mm)" over 0.1 and 10 for a wire 10 m long
+// and 1 mm thick.
+TEST_F(ElasticityLab, TheTablesLengthAndRadiusReadAsThePanelsWire) {
+    struct Case { float radius, length; };
+    for (const Case c : {Case{1, 10}, Case{3, 15}, Case{5, 20}}) {
+        ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+        world.Step();
+        OpenTensile();
+        tk::SetSlider(kPanel + "TensileRadius", c.radius);
+        tk::SetSlider(kPanel + "TensileLength", c.length);
+        world.Step();
+        const float panelRadius = std::stof(tk::TextOf(kPanel + "TensileRadiusValue"));
+        const float panelLength = std::stof(tk::TextOf(kPanel + "TensileLengthValue"));
+        Lift(1);
+        RevealQuiz("Case1Quiz");
+        tk::Click(world, kPanel + "TensileTableButton");
+        world.Step();
+        const std::string table = kBench + "TensileCanvas/TensileTable/";
+        const GameObject* row = tk::Obj(table + "TensileTableRows/TensileTableRow(Clone)");
+        ASSERT_NE(row, nullptr);
+        // Child 0 is the row's cell template; cell i is child i + 1, under heading i.
+        const auto cell = [&](int i) { return std::stof(tk::TextOf(row->transform()->GetChild(i + 1)->gameObject())); };
+        const auto factor = [&](int i) {
+            const std::string head = tk::TextOf(table + "TensileTableHeading/TensileTableHead" + std::to_string(i));
+            const size_t x = head.find("(x ");
+            EXPECT_NE(x, std::string::npos) << head;
+            return x == std::string::npos ? 1.f : std::stof(head.substr(x + 3));
+        };
+        EXPECT_NE(tk::TextOf(table + "TensileTableHeading/TensileTableHead2").find(" m)"), std::string::npos);
+        EXPECT_NE(tk::TextOf(table + "TensileTableHeading/TensileTableHead3").find(" mm)"), std::string::npos);
+        EXPECT_NEAR(cell(2) * factor(2), panelLength, 1e-3) << c.length;
+        EXPECT_NEAR(cell(3) * factor(3), panelRadius, 1e-3) << c.radius;
+    }
 }
 
 TEST_F(ElasticityLab, TheTableListsTheLiftsWithTheMaterialsName) {

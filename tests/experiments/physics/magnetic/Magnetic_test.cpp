@@ -3,6 +3,7 @@
 // its conclusion, the tour's order, and the faults its benches are built to avoid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/magnetic/Bench.h"
 #include "experiments/physics/magnetic/ChargedParticles.h"
@@ -224,6 +227,19 @@ struct MagnetLab : ::testing::Test {
         engine::HeadlessInput::Click({s.x, s.y});
         while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
         world.Step();
+    }
+    // The rod's bench from its tab, its introduction closed, the wire connected and the plug put in:
+    // the current flows.
+    void OpenRodWithCurrent() {
+        Click("ObjectivePanel/ObjectiveNext");
+        Click("TabBar/Magnetic Force");
+        Click("TabBar/Magnetic Force/subTab_Magnetic Force/Current Carrying Rod");
+        Click("StartInfo/StartInfoClose");
+        world.RunFor(1);
+        Press("Wire");
+        world.RunFor(2.5f);
+        Press("Plug");
+        world.RunFor(4);
     }
     // The charged particles' bench, chosen from its tab as the student does, its introduction closed.
     MotionChardeController* OpenChargedParticles() {
@@ -892,6 +908,32 @@ TEST_F(MagnetLab, TheBenchAfterTheChargedParticlesStandsOnItsTable) {
     }
 }
 
+// The rule's hand is a hand: under each quantity's colour a finger of skin runs out from the palm,
+// most of the way to the colour's middle (it was a palm sphere with three capsules stuck in it).
+TEST_F(MagnetLab, TheRulesHandHasAFingerUnderEachColour) {
+    OpenRodWithCurrent();
+    auto* rod = CurrentCarryingController::instance.get();
+    ASSERT_NE(rod, nullptr);
+    ASSERT_TRUE(rod->HandRule && rod->HandRule->activeInHierarchy());
+    const engine::Transform* hand = rod->HandRule->transform();
+    const GameObject* palm = kit::BelowIfAny(rod->HandRule.get(), "Palm");
+    ASSERT_NE(palm, nullptr);
+    const auto* filter = palm->GetComponent<engine::MeshFilter>();
+    ASSERT_TRUE(filter && filter->sharedMesh);
+    const engine::Vector3 centre = palm->transform()->position();
+    for (const char* finger : {"ThumbForce", "FirstFingerField", "SecondFingerCurrent"}) {
+        const GameObject* colour = kit::BelowIfAny(rod->HandRule.get(), finger);
+        ASSERT_NE(colour, nullptr) << finger;
+        const engine::Vector3 to = colour->transform()->position() - centre;
+        const float middle = to.magnitude();
+        const engine::Vector3 along = to / middle;
+        float reach = 0;
+        for (const engine::Vector3& v : filter->sharedMesh->vertices)
+            reach = std::max(reach, engine::Vector3::Dot(palm->transform()->TransformPoint(v) - centre, along));
+        EXPECT_GT(reach, 0.6f * middle) << finger << " of the hand at " << hand->position().x;
+    }
+}
+
 TEST_F(MagnetLab, CurrentCarryingRodSwingsByTheSupplyMagnetAndPoles) {
     Click("ObjectivePanel/ObjectiveNext");
     Click("TabBar/Magnetic Force");
@@ -1007,15 +1049,7 @@ namespace {
 // The rod's guided steps in their order, one step per action: the current, the cell, the magnet's
 // size, the rheostat, the reversal and the cells taken out, then the experiment's end of tour.
 TEST_F(MagnetLab, RodTourStepsComeInOrderOneStepPerAction) {
-    Click("ObjectivePanel/ObjectiveNext");
-    Click("TabBar/Magnetic Force");
-    Click("TabBar/Magnetic Force/subTab_Magnetic Force/Current Carrying Rod");
-    Click("StartInfo/StartInfoClose");
-    world.RunFor(1);
-    Press("Wire");
-    world.RunFor(2.5f);
-    Press("Plug");
-    world.RunFor(4);
+    OpenRodWithCurrent();
     auto* steps = Any("Main/Current Carrying Rod")->GetComponent<currentcarryinstruction>();
     ASSERT_NE(steps, nullptr);
     std::string ended;

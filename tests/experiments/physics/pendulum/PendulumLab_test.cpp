@@ -379,6 +379,29 @@ TEST_F(PendulumLab, TheReadingTableHoldsItsColumnsInsideItsPanel) {
     }
 }
 
+// The orange mark of the chosen cradle case stands beside its button inside the controls' panel, at
+// both screen sizes: it stood left of the panel, cut by the window's edge at 1366 x 768.
+TEST_F(PendulumLab, TheChosenCasesMarkStandsInsideTheCradlesPanel) {
+    Open("Newton's Cradle");
+    Choose(Cradle() + "CradleScreen/CradleControls/SelectCaseMode", 1);
+    const std::string cases = Cradle() + "CradleScreen/CradleControls/CaseButtonPanel/";
+    on_screen::AtBothSizes(
+        [&] {
+            for (int k = 1; k <= 5; ++k) {
+                const std::string n = std::to_string(k);
+                ClickUI(cases + "Case" + n);
+                ASSERT_TRUE(engine::testkit::Shown(cases + "Case" + n + "/Case" + n + "Mark")) << k;
+                const engine::Rect panel = on_screen::Laid(Cradle() + "CradleScreen/CradleControls");
+                const engine::Rect mark = on_screen::Laid(cases + "Case" + n + "/Case" + n + "Mark");
+                const engine::Rect button = on_screen::Laid(cases + "Case" + n);
+                EXPECT_GE(mark.x, panel.x - 0.5f) << k << " at " << engine::Screen::width();
+                EXPECT_LE(mark.x + mark.width, button.x + 0.5f) << k;
+                ClickUI(Cradle() + "CradleScreen/CradleControls/ResetBalls");
+            }
+        },
+        [&] { world.Step(); });
+}
+
 // The board speaks of the blue pendulum only while there is one.
 TEST_F(PendulumLab, TheBoardNamesTheBluePendulumOnlyWhenItHangs) {
     Open("Concept");
