@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "experiments/chemistry/gas_test/UIManager.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
@@ -115,6 +116,23 @@ void TestsSetupEnvironments::ResetCurrentTestEnvironment() {
 void TestsSetupEnvironments::DeactivateCurrentTestEnvironment() {
     ResetCurrentTestEnvironment();
     if (currentTestEnvironment) currentTestEnvironment->gameObject()->SetActive(false);
+}
+
+void TestsSetupEnvironments::PutAwayCurrentTest() {
+    if (!currentTestEnvironment) return;
+    ResetCurrentTestEnvironment();
+    currentTestEnvironment->HideAndResetEnvironment();
+    previousTestEnvironment = currentTestEnvironment;
+    currentTestEnvironment = {};
+    if (kit::BenchTimer* clock = commonForAllTests ? commonForAllTests->timer.get() : nullptr) {
+        clock->PauseTimer();
+        clock->timeToDisplay = 0;
+        if (clock->timerText) clock->timerText->SetText(kit::BenchTimer::Format(0));
+    }
+    if (TestSelectionTabs* tabs = UIManager::instance ? UIManager::instance->testSelectionTabs.get() : nullptr) {
+        tabs->ShowThisButtonSelected(nullptr);
+        tabs->ToggleExperimentStand(true);
+    }
 }
 
 void TestsSetupEnvironments::HideAllTestEnvironments() {

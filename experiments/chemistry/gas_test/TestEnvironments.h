@@ -69,6 +69,8 @@ class TestsSetupEnvironments
     void SetCurrentPreviousTestEnvironment(GasesTestEnvironment* environment);
     void ResetCurrentTestEnvironment();
     void DeactivateCurrentTestEnvironment();
+    // The bench as the lab opens: no test on it, no tab marked, the clock still at 00:00.
+    void PutAwayCurrentTest();
     void HideAllTestEnvironments();
     bool ToggleAllLables();
     void ToggleSetActiveOfAllLevels(bool isActive);
