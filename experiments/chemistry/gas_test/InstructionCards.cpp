@@ -87,6 +87,8 @@ void MasterInstructionManager::StartInstructionMode() {
     // still took presses there.
     GetInStart();
     if (testEnvSetup) testEnvSetup->PutAwayCurrentTest();
+    // Until the first tab card: a tab pressed in the camera lesson put a test on the bench under it.
+    if (testSelectionTabs) testSelectionTabs->LockAllTabs();
     if (UIManager::instance) UIManager::instance->SetIsInstructionActive(true);
     if (auto& help = framework::ContextualHelpSystem::instance) {
         help->ResetPreviousThings();

@@ -221,6 +221,11 @@ void TestSelectionTabs::TrueCurrentBtnInteractableOtherFalse(TestType test) {
     if (engine::Button* b = TabOf(test)) b->interactable = true;
 }
 
+void TestSelectionTabs::LockAllTabs() {
+    for (int i = 0; i < kTests; ++i)
+        if (engine::Button* b = TabOf(static_cast<TestType>(i))) b->interactable = false;
+}
+
 std::function<void()> TestSelectionTabs::GetTopButtonsActions(TestType test) {
     TrueCurrentBtnInteractableOtherFalse(test);
     switch (test) {

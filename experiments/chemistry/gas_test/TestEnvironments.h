@@ -105,6 +105,8 @@ class TestSelectionTabs : public Lab::Thin<TestSelectionTabs, engine::Behaviour,
     void ShowThisButtonSelected(engine::Button* button);
     void ToggleExperimentStand(bool on);
     void TrueCurrentBtnInteractableOtherFalse(TestType test);
+    // No tab answers (the tour's camera lesson, before its first tab card).
+    void LockAllTabs();
     // Makes only that test's tab usable and returns its click (none outside the six).
     std::function<void()> GetTopButtonsActions(TestType test);
     // The guidance back to the first step of the current test.

@@ -525,6 +525,9 @@ TEST_F(GasTestBench, TheTourStartsOnTheBenchAsTheLabOpensWhateverTestWasLeftHalf
     EXPECT_EQ(Clock(), "00:00") << "the clock stands still until a test is on the bench";
     const engine::Color tab = Any("Canvas/ChlorineTab")->GetComponent<engine::Image>()->color;
     EXPECT_FALSE(tab.g > 0.9f && tab.r < 0.1f && tab.b < 0.1f) << "no tab marked as picked";
+    Click("Canvas/AmmoniaTab");
+    Run(0.5f);
+    EXPECT_FALSE(Shown("Tests/AmmoniaTest")) << "no tab answers in the camera lesson";
     // The camera lesson, then the chlorine card's Next: the test comes fresh, its acid in the rack.
     for (const char* view : {"LeftViewButton", "FrontViewButton"}) {
         Click(std::string("Canvas/CameraButtons/") + view);
