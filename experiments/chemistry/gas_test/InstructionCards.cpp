@@ -82,6 +82,13 @@ void MasterInstructionManager::ExitInstructionMode() { engine::SceneManager::Rel
 
 void MasterInstructionManager::StartInstructionMode() {
     kit::TourTakesTheLead();
+    // The cards start from the bench as the lab opens: a test left half done (its gas still rising,
+    // its equations on the board, its clock running) stood under the camera lesson, and its apparatus
+    // still took presses there.
+    GetInStart();
+    if (testEnvSetup) testEnvSetup->PutAwayCurrentTest();
+    // Until the first tab card: a tab pressed in the camera lesson put a test on the bench under it.
+    if (testSelectionTabs) testSelectionTabs->LockAllTabs();
     if (UIManager::instance) UIManager::instance->SetIsInstructionActive(true);
     if (auto& help = framework::ContextualHelpSystem::instance) {
         help->ResetPreviousThings();

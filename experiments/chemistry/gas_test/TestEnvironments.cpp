@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "experiments/chemistry/gas_test/UIManager.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
@@ -117,6 +118,23 @@ void TestsSetupEnvironments::DeactivateCurrentTestEnvironment() {
     if (currentTestEnvironment) currentTestEnvironment->gameObject()->SetActive(false);
 }
 
+void TestsSetupEnvironments::PutAwayCurrentTest() {
+    if (!currentTestEnvironment) return;
+    ResetCurrentTestEnvironment();
+    currentTestEnvironment->HideAndResetEnvironment();
+    previousTestEnvironment = currentTestEnvironment;
+    currentTestEnvironment = {};
+    if (kit::BenchTimer* clock = commonForAllTests ? commonForAllTests->timer.get() : nullptr) {
+        clock->PauseTimer();
+        clock->timeToDisplay = 0;
+        if (clock->timerText) clock->timerText->SetText(kit::BenchTimer::Format(0));
+    }
+    if (TestSelectionTabs* tabs = UIManager::instance ? UIManager::instance->testSelectionTabs.get() : nullptr) {
+        tabs->ShowThisButtonSelected(nullptr);
+        tabs->ToggleExperimentStand(true);
+    }
+}
+
 void TestsSetupEnvironments::HideAllTestEnvironments() {
     for (int i = 0; i < kTests; ++i)
         if (GasesTestEnvironment* env = EnvironmentOf(static_cast<TestType>(i))) env->HideAndResetEnvironment();
@@ -201,6 +219,11 @@ void TestSelectionTabs::TrueCurrentBtnInteractableOtherFalse(TestType test) {
     for (int i = 0; i < kTests; ++i)
         if (engine::Button* b = TabOf(static_cast<TestType>(i))) b->interactable = false;
     if (engine::Button* b = TabOf(test)) b->interactable = true;
+}
+
+void TestSelectionTabs::LockAllTabs() {
+    for (int i = 0; i < kTests; ++i)
+        if (engine::Button* b = TabOf(static_cast<TestType>(i))) b->interactable = false;
 }
 
 std::function<void()> TestSelectionTabs::GetTopButtonsActions(TestType test) {

@@ -69,6 +69,8 @@ class TestsSetupEnvironments
     void SetCurrentPreviousTestEnvironment(GasesTestEnvironment* environment);
     void ResetCurrentTestEnvironment();
     void DeactivateCurrentTestEnvironment();
+    // The bench as the lab opens: no test on it, no tab marked, the clock still at 00:00.
+    void PutAwayCurrentTest();
     void HideAllTestEnvironments();
     bool ToggleAllLables();
     void ToggleSetActiveOfAllLevels(bool isActive);
@@ -103,6 +105,8 @@ class TestSelectionTabs : public Lab::Thin<TestSelectionTabs, engine::Behaviour,
     void ShowThisButtonSelected(engine::Button* button);
     void ToggleExperimentStand(bool on);
     void TrueCurrentBtnInteractableOtherFalse(TestType test);
+    // No tab answers (the tour's camera lesson, before its first tab card).
+    void LockAllTabs();
     // Makes only that test's tab usable and returns its click (none outside the six).
     std::function<void()> GetTopButtonsActions(TestType test);
     // The guidance back to the first step of the current test.

@@ -21,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/gas_test/InstructionCards.h"
@@ -511,6 +512,40 @@ TEST_F(GasTestBench, InstructionModeAdmitsEachTaskOnlyAtItsOwnCard) {
 }  // namespace
 
 namespace {
+
+TEST_F(GasTestBench, TheTourStartsOnTheBenchAsTheLabOpensWhateverTestWasLeftHalfDone) {
+    PickChlorine();
+    Press(kChlorine + "AcidTube");
+    Run(9.0f);
+    ASSERT_TRUE(Shown(kChlorine + "Chlorine/ChlorinePuffs")) << "the gas rising when the student takes the tour";
+    ASSERT_TRUE(Shown(kChlorine + "ChlorineBoard/Equation0"));
+    Click("Canvas/GuidedTourButton");
+    Run(2.5f);
+    EXPECT_FALSE(Shown("Tests/ChlorineTest")) << "no test under the camera lesson";
+    EXPECT_EQ(Clock(), "00:00") << "the clock stands still until a test is on the bench";
+    const engine::Color tab = Any("Canvas/ChlorineTab")->GetComponent<engine::Image>()->color;
+    EXPECT_FALSE(tab.g > 0.9f && tab.r < 0.1f && tab.b < 0.1f) << "no tab marked as picked";
+    Click("Canvas/AmmoniaTab");
+    Run(0.5f);
+    EXPECT_FALSE(Shown("Tests/AmmoniaTest")) << "no tab answers in the camera lesson";
+    // The camera lesson, then the chlorine card's Next: the test comes fresh, its acid in the rack.
+    for (const char* view : {"LeftViewButton", "FrontViewButton"}) {
+        Click(std::string("Canvas/CameraButtons/") + view);
+        Run(0.2f);
+    }
+    Click("Canvas/InstructionCard/NextButton");
+    Run(0.2f);
+    Click("Canvas/InstructionCard/NextButton");
+    Run(1.2f);
+    ASSERT_NE(ShownTextOf("Canvas/InstructionCard/CardText").find("Chlorine: press Next"), std::string::npos);
+    Click("Canvas/InstructionCard/NextButton");
+    Run(0.3f);
+    EXPECT_TRUE(Shown("Tests/ChlorineTest"));
+    EXPECT_FALSE(Shown(kChlorine + "Chlorine/ChlorinePuffs"));
+    EXPECT_FALSE(Shown(kChlorine + "ChlorineBoard/Equation0")) << "the board wiped";
+    EXPECT_EQ(Chlorine()->taskCounter, 0);
+    EXPECT_EQ(Clock().substr(0, 4), "00:0");
+}
 
 TEST_F(GasTestBench, ResetSendsTheGuidanceBackToTheFirstStepOfTheTestOnTheBench) {
     struct Case {
