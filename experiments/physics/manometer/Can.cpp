@@ -149,6 +149,10 @@ void CanObject::LiftCanPlaceInBowl() {
 }
 
 void CanObject::LiftBowl() {
+    // The can stands in the bowl: its pipe goes back on its cap, so the U-tube that swings next reads
+    // the air in this can (the pipe lay loose on the table while the mercury moved).
+    kit::Show(pipeLoose, false);
+    kit::Show(pipeToBowl, true);
     if (bowlGO && bowlLiftPos)
         engine::DOLocalMove(bowlGO->transform(), bowlLiftPos->transform()->localPosition, bowlMoveSpeed);
     if (auto* v = CameraSwitchManomater::Get()) {

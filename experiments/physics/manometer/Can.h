@@ -55,6 +55,7 @@ class CanObject : public Lab::Thin<CanObject, engine::Behaviour, "CanObject"> {
     bool isCanTransparent = false;
     engine::Ref<engine::GameObject> rubberPipeConnectB;  // the button's object
     engine::Ref<engine::GameObject> pipeLoose, pipeJoined;  // the pipe hanging free, and on the can
+    engine::Ref<engine::GameObject> pipeToBowl;             // on the can's cap again, the can in the bowl
     engine::Ref<engine::GameObject> canLiftB;
     engine::Ref<engine::GameObject> canBody;        // what lifts: the can with its water and cap
     engine::Ref<engine::GameObject> canInBowlPos;   // its pose in the bowl

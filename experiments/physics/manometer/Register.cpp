@@ -90,6 +90,7 @@ QUILLET_REGISTER(manometerModule) {
         .Field("rubberPipeConnectB", &C::rubberPipeConnectB)
         .Field("pipeLoose", &C::pipeLoose)
         .Field("pipeJoined", &C::pipeJoined)
+        .Field("pipeToBowl", &C::pipeToBowl)
         .Field("canLiftB", &C::canLiftB)
         .Field("canBody", &C::canBody)
         .Field("canInBowlPos", &C::canInBowlPos)

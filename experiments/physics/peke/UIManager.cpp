@@ -4,6 +4,7 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -56,36 +57,53 @@ void UIManager::ChangeMass() {
     ChangeMassTo(selected ? selected->GetComponent<engine::Button>() : nullptr);
 }
 
-void UIManager::ChangeMassTo(engine::Button* clicked) {
-    auto caption = [](engine::Button* b) -> engine::Text* {
-        return b ? b->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
-    };
+namespace {
+engine::Text* Caption(engine::Button* b) {
+    return b ? b->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+}  // namespace
+
+void UIManager::Start() {
+    const Character* c = Character::instance.get();
+    if (!c || !c->playerRb) return;
+    for (auto& b : massButtons) {
+        const engine::Text* t = Caption(b.get());
+        const auto kg = t ? engine::ParseFloat(t->text) : std::nullopt;
+        if (kg && *kg == c->playerRb->mass) TintChosenMass(b.get());
+    }
+}
+
+void UIManager::TintChosenMass(engine::Button* chosen) {
     for (auto& b : massButtons) {
         if (!b) continue;
         b->colors.normalColor = engine::Color::white();
         b->colors.highlightedColor = engine::Color::white();
         b->colors.selectedColor = engine::Color::white();
         b->colors.disabledColor = massLockedTint;
-        if (auto* t = caption(b.get())) {
+        if (auto* t = Caption(b.get())) {
             t->color = engine::Color::black();
             t->fontStyle = engine::FontStyle::Normal;
         }
     }
-    if (clicked) {
-        const engine::Color grey(0x58 / 255.f, 0x5E / 255.f, 0x55 / 255.f, 1);
-        clicked->colors.normalColor = grey;
-        clicked->colors.highlightedColor = grey;
-        // A clicked button stays selected until the next click elsewhere: in the selected tint it
-        // read white on white.
-        clicked->colors.selectedColor = grey;
-        // Locked during the dive, the chosen mass stays grey so its white caption can be read.
-        clicked->colors.disabledColor = grey;
-        if (auto* t = caption(clicked)) {
-            t->color = engine::Color::white();
-            t->fontStyle = engine::FontStyle::Bold;
-            if (auto* c = Character::instance.get()) c->UpdateMassValue(t->text);
-        }
+    if (!chosen) return;
+    const engine::Color grey(0x58 / 255.f, 0x5E / 255.f, 0x55 / 255.f, 1);
+    chosen->colors.normalColor = grey;
+    chosen->colors.highlightedColor = grey;
+    // A clicked button stays selected until the next click elsewhere: in the selected tint it
+    // read white on white.
+    chosen->colors.selectedColor = grey;
+    // Locked during the dive, the chosen mass stays grey so its white caption can be read.
+    chosen->colors.disabledColor = grey;
+    if (auto* t = Caption(chosen)) {
+        t->color = engine::Color::white();
+        t->fontStyle = engine::FontStyle::Bold;
     }
+}
+
+void UIManager::ChangeMassTo(engine::Button* clicked) {
+    TintChosenMass(clicked);
+    if (auto* t = Caption(clicked))
+        if (auto* c = Character::instance.get()) c->UpdateMassValue(t->text);
     if (auto* g = Guide()) {
         if (massButtons.size() > 1) Lock(massButtons[1].get(), false);
         kit::Show(g->massClickI, false);

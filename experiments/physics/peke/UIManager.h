@@ -36,6 +36,9 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     engine::Color massLockedTint = engine::Color::white();
 
     void Awake() override;
+    // The button of the mass the diver starts with shows as chosen: all three white, the student
+    // could not tell which mass the energies were worked with.
+    void Start() override;
 
     void ToggleFormula();
     void ChangeMass();
@@ -49,6 +52,10 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     void PlayPause();
     void ResetScene();
     void ShowContextualHelpForImage();
+
+  private:
+    // Every mass button white with a black caption but `chosen`, grey with a bold white one.
+    void TintChosenMass(engine::Button* chosen);
 };
 
 }  // namespace PEKE

@@ -161,7 +161,11 @@ def particle(name, shape, color, p, size, spin):
 def group_object(kind, obj_name, shape, color, single):
     """The group the student clicks in the microscope view: its cells, and the single cell it opens."""
     g = cells(obj_name + "Cells", shape, color, 14, 1.1, 0.28)
-    o = part_of(ns, kind, obj_name, obj_name, None, size=(2.6, 2.6, 0.6), kids=[g], pos=VIEW, active=False,
+    # Under the group, what a click on it does: with only the name over a dark disc and "Full back",
+    # a student had no sign that the cells open one of their kind.
+    hint = label(obj_name + "ClickHint", "Click the group of cells to look at one of them.", (0, -1.75, -0.3), 0.042,
+                 color=[1, 1, 1, 1])
+    o = part_of(ns, kind, obj_name, obj_name, None, size=(2.6, 2.6, 0.6), kids=[g, hint], pos=VIEW, active=False,
                   isActivation=True)
     o["components"][0].update(activateObject=[R(single)], deactivateObjects=[R(o)])
     return o

@@ -34,7 +34,10 @@ KNOB_Y = 1.0
 PLACES = [1.0, 0.6666, 0.3333, 0.0]   # metres from the hinge line
 OPEN_TURN = [-90, -60, -30, 0]       # each place's pose: 2, 1.33, 0.67 and 0 Nm turn it so far
 
-wall = room.doorway_wall("Room", WIDTH, HEIGHT)
+# The wall and the floor in front reach past the view's edges from where the student starts, 6.5 m
+# back: at 8 m wide, 3 m high and 4 m deep the room stood like a stage on the sky, its floor's front
+# edge across the bottom of the window.
+wall = room.doorway_wall("Room", WIDTH, HEIGHT, wall=(16.0, 5.0, 0.2), back=7.5)
 face = -LEAF[2] / 2
 leaf = apparatus.block("DoorLeaf", (LEAF[0] / 2, LEAF[1] / 2 + 0.01, 0), LEAF, room.DOOR_WOOD)
 # Two raised panels on the door's face, so that it reads as a door and not a board.

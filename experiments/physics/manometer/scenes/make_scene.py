@@ -70,7 +70,8 @@ steam = O("Steam", [particles((1, 1, 1, 0.6), 0.03, 1.2, 0.08, 18, playOnAwake=F
 
 can_body = O("CanBody", [], [can, crushed, can_water, water_level, cap, cap_open, steam] + molecules,
              pos=(CAN_X, CAN_FOOT, 0))
-can_in_bowl = O("CanInBowlPos", pos=(-0.62, 0.03, 0))
+CAN_IN_BOWL = (-0.62, 0.03, 0)
+can_in_bowl = O("CanInBowlPos", pos=CAN_IN_BOWL)
 
 # The bottle of water beside the can, and where it tips over the can to pour.
 bottle_mesh = geometry.revolve([(0, 0), (0.04, 0), (0.042, 0.005), (0.042, 0.14), (0.02, 0.18), (0.014, 0.2),
@@ -92,6 +93,12 @@ pipe_joined = apparatus.tube("PipeJoined", [(CAN_X + 0.035, CAN_FOOT + CAN_H + 0
                                             (LIMB_A, TOP - 0.004, 0)], 0.008, RUBBER, active=False)
 pipe_loose = apparatus.tube("PipeLoose", [(LIMB_A, TOP - 0.004, 0), (LIMB_A, 0.5, 0), (0.17, 0.52, 0),
                                           (0.12, 0.3, 0), (0.12, 0.012, 0), (0.06, 0.008, 0)], 0.008, RUBBER)
+# Back on the cap once the can stands in the bowl, so that the U-tube reads the crushed can's air.
+BOWL_CAP = (CAN_IN_BOWL[0] + 0.035, CAN_IN_BOWL[1] + CAN_H + 0.016, 0)
+# It rises only a little off the cap before it bends over, so it stays clear of the reading's panel.
+pipe_to_bowl = apparatus.tube("PipeToBowl", [BOWL_CAP, (BOWL_CAP[0] + 0.01, 0.3, 0), (-0.5, 0.44, 0), (-0.3, 0.55, 0),
+                                             (0.0, 0.62, 0), (LIMB_A, 0.52, 0), (LIMB_A, TOP - 0.004, 0)], 0.008,
+                              RUBBER, active=False)
 
 # The magnifying glass: on the table, and set up in front of the can.
 magnifier = apparatus.magnifier("MagnifyingGlass", (-0.45, 0.012, -0.2), (90, 0, 0), tag="MagnifyingGlass", comps=[
@@ -110,7 +117,7 @@ control = O("BurnerControl", [], [apparatus.block("ControlBox", (0, 0.03, 0), (0
                                   knob_on, knob_off, lamp_on, lamp_off], pos=(0.0, 0, -0.12))
 
 air_group = O("AirPressureSetup", [], [burner, tripod, can_body, can_in_bowl, bottle, bottle_pour, water_fall, bowl,
-                                       bowl_lift, pipe_joined, pipe_loose, magnifier, glass_start, glass_set, control])
+                                       bowl_lift, pipe_joined, pipe_loose, pipe_to_bowl, magnifier, glass_start, glass_set, control])
 
 # --- the liquid set-up -----------------------------------------------------------------------------
 VESSEL_X = -0.2
@@ -320,7 +327,7 @@ lab["components"] = [
 can["components"].append(
     own.comp("CanObject", can=R(can), canCrushMesh=R(crushed), canRedn=R(can, "MeshRenderer"),
              canMaterial={"colors": {"_Color": TIN}}, canMaterialTransperant={"colors": {"_Color": TIN_SEE}},
-             rubberPipeConnectB=R(pipe_b), pipeLoose=R(pipe_loose), pipeJoined=R(pipe_joined), canLiftB=R(lift_b),
+             rubberPipeConnectB=R(pipe_b), pipeLoose=R(pipe_loose), pipeJoined=R(pipe_joined), pipeToBowl=R(pipe_to_bowl), canLiftB=R(lift_b),
              canBody=R(can_body), canInBowlPos=R(can_in_bowl), bowlGO=R(bowl), bowlLiftPos=R(bowl_lift),
              bowlMoveSpeed=1, canWater=R(can_water), canWaterLevel=R(water_level), canAudio=R(lab, "AudioSource")))
 lab["components"] += [

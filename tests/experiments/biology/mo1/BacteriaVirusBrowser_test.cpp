@@ -12,6 +12,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ray.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -343,6 +344,36 @@ INSTANTIATE_TEST_SUITE_P(MO1, Benches,
                                                  " Mosaic ",
                                                  "Genetic material"}),
                          [](const auto& info) { return std::string(info.param.branch) + info.param.topic; });
+
+// In the microscope view the group says under it what a click does, in free mode too (only the
+// name over a dark disc and "Full back" stood there, no sign that the cells open one of their kind);
+// the words go with the group once one cell is open.
+TEST_F(Browser, TheGroupInTheMicroscopeViewSaysAClickOpensOneCell) {
+    const struct {
+        const char *branch, *bench, *group;
+        std::vector<std::string> parts;
+    } views[] = {{"Bacteria", "BConceptBench", "GSpherical", {"BConceptMud", "BConceptSlide", "BConceptMicroscope"}},
+                 {"Virus", "VConceptBench", "GHeptaticsC", {"VConceptSlide2", "VConceptMicroscope"}}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.group);
+        OpenTopic(v.branch, "Concept");
+        LookThrough(v.bench, v.parts);
+        const std::string hint = std::string(v.group) + "/" + v.group + "ClickHint";
+        ASSERT_TRUE(engine::testkit::Shown(hint));
+        EXPECT_EQ(engine::testkit::TextOf(hint), "Click the group of cells to look at one of them.");
+        engine::Camera* cam = engine::Camera::main();
+        const engine::Vector3 at = cam->WorldToScreenPoint(Obj(hint)->transform()->position()),
+                              group = cam->WorldToScreenPoint(Obj(v.group)->transform()->position());
+        EXPECT_GT(at.x, 0.2f * engine::Screen::width());
+        EXPECT_LT(at.x, 0.8f * engine::Screen::width());
+        EXPECT_GT(at.y, 0.1f * engine::Screen::height()) << "above the window's foot";
+        EXPECT_LT(at.y, group.y) << "under the group";
+        Press(v.group, 0.5f);
+        EXPECT_FALSE(engine::testkit::Shown(hint)) << "one cell open: the words go with the group";
+        engine::testkit::Click(world, "Canvas/FullBackButton");
+        world.RunFor(3.5f);
+    }
+}
 
 // The hepatitis C particle's names each touch the part they name on the face the student sees: the
 // line's far end lies on the part's surface and that surface turns to the camera there (the capsid's

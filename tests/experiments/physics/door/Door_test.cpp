@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
@@ -124,6 +125,32 @@ struct DoorBench : lab_test::LabScene {
         for (float t = 0; t < limit && !Usable(kClose); t += 0.1f) Run(0.1f);
     }
 };
+
+// From where the student starts, every edge of the window looks at the room: the wall past the
+// view's sides and the floor under its bottom edge (the room stood like a stage on the sky, the
+// floor's front edge across the bottom of the window), at both sizes.
+TEST_F(DoorBench, TheStartingViewIsRoomToEveryEdgeOfTheWindow) {
+    on_screen::AtBothSizes(
+        [&] {
+            engine::Camera* cam = engine::Camera::main();
+            const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+            const engine::Bounds floor = on_screen::WorldBox("Room/Floor");
+            const engine::Bounds walls[] = {on_screen::WorldBox("Room/WallLeft"), on_screen::WorldBox("Room/WallRight")};
+            struct Edge {
+                float x, y;
+                const char* what;
+            } edges[] = {{1, 1, "the bottom left corner"}, {w / 2, 1, "the bottom edge"}, {w - 1, 1, "the bottom right corner"},
+                         {1, h * 0.6f, "the left edge"}, {w - 1, h * 0.6f, "the right edge"},
+                         {1, h - 1, "the top left corner"}, {w - 1, h - 1, "the top right corner"}};
+            for (const Edge& e : edges) {
+                const engine::Ray ray = cam->ScreenPointToRay({e.x, e.y, 0});
+                bool room = on_screen::EntersBox(ray, floor) >= 0;
+                for (const engine::Bounds& wall : walls) room = room || on_screen::EntersBox(ray, wall) >= 0;
+                EXPECT_TRUE(room) << e.what << " looks past the room";
+            }
+        },
+        [&] { Run(0.1f); });
+}
 
 TEST_F(DoorBench, TheWalkUpEndsAtTheCloseViewAndBringsTheControls) {
     EXPECT_FALSE(Shown("Canvas/DoorControls"));

@@ -175,6 +175,26 @@ TEST_F(ManometerBench, TheBurnerNeedsWaterInTheCanThenTheBoilPushesTheMercury) {
     EXPECT_EQ(TextOf("Canvas/AirPressurePanel/CanSign"), "Pressure in the can < air outside");
 }
 
+// The crushed can's low reading is the air in that can: once the can stands in the bowl its pipe
+// runs from its cap to limb A again, rather than lying on the table while the mercury swings.
+TEST_F(ManometerBench, TheCanInTheBowlIsPipedToTheUTubeWhenItIsCrushed) {
+    FillTheCan();
+    Press("AirPressureSetup/BurnerControl/KnobOn");
+    Run(61);
+    ASSERT_TRUE(Shown("Canvas/CanButtons/LiftCanButton"));
+    EXPECT_TRUE(Shown("AirPressureSetup/PipeLoose")) << "the boil's end takes the pipe off the can";
+    EXPECT_FALSE(Shown("AirPressureSetup/PipeJoined"));
+
+    Click("Canvas/CanButtons/LiftCanButton");
+    Run(7);
+    ASSERT_EQ(CanReading(), "90.39 kPa");
+    EXPECT_FALSE(Shown("AirPressureSetup/PipeLoose"));
+    ASSERT_TRUE(Shown("AirPressureSetup/PipeToBowl"));
+    const engine::Bounds pipe = on_screen::WorldBox("AirPressureSetup/PipeToBowl");
+    EXPECT_TRUE(pipe.Intersects(on_screen::WorldBox("AirPressureSetup/CanBody/CanCap"))) << "on the can's cap";
+    EXPECT_TRUE(pipe.Intersects(on_screen::WorldBox("UTube/UTubeGlass"))) << "and on the U-tube";
+}
+
 // The guidance asks for the burner only once the water is in the can: while the bottle pours the
 // knob would not light, and the hint said to press it.
 TEST_F(ManometerBench, TheBurnersHintWaitsUntilTheBottleHasPoured) {

@@ -272,6 +272,31 @@ TEST_F(Diver, TheChosenMassReadsAtOnceWhiteOnGrey) {
     EXPECT_LT(tint("Canvas/Mass50").r, 0.5f);
 }
 
+// The mass the diver starts with (60 kg, the first PE's m) shows as chosen before any click, and
+// again after Reset: all three white, the student could not tell which mass was in the energies.
+TEST_F(Diver, TheStartingMassShowsAsChosenBeforeAnyClick) {
+    auto tint = [](const char* path) {
+        return Any(path)->GetComponent<engine::Button>()->currentTransitionColor();
+    };
+    for (const char* when : {"on load", "after Reset"}) {
+        SCOPED_TRACE(when);
+        world.RunFor(0.3f);
+        ASSERT_NEAR(diver->playerRb->mass, 60, 1e-4);
+        EXPECT_EQ(TextOf("Canvas/Energies/PEValue"), "1177.20");
+        EXPECT_LT(tint("Canvas/Mass60").r, 0.5f) << "the starting mass is not marked";
+        EXPECT_GT(tint("Canvas/Mass50").r, 0.9f);
+        EXPECT_GT(tint("Canvas/Mass70").r, 0.9f);
+        engine::testkit::Click(world, "Canvas/Mass70");
+        world.RunFor(0.3f);
+        EXPECT_GT(tint("Canvas/Mass60").r, 0.9f) << "another mass chosen: 60 is no longer marked";
+        Press("Canvas/ResetButton");
+        world.Step();
+        world.Step();
+        diver = PEKE::Character::instance.get();
+        ASSERT_NE(diver, nullptr);
+    }
+}
+
 TEST_F(Diver, AFirstVisitStartsNormallyAndTheGuidedModeLastsOneReload) {
     // A first visit leaves the key at "0" (as every bench's one-load guided mode does).
     EXPECT_EQ(engine::Prefs::GetString("peke"), "0");
