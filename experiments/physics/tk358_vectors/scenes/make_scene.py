@@ -336,10 +336,11 @@ right = O("RightApparatus", [{
     active=False, pos=APP_AT, scale=[APP_SCALE] * 3)
 
 # The drawing board, and the parallelogram of the forces drawn on it to scale.
+# The board is as wide as the widest drawing (both loads at 90 g, far apart) with its letters.
 draw_board = apparatus.group("DrawingBoard", (0, 0, 0), [
-    apparatus.block("DrawingBoardBack", (DRAW_AT[0], 1.35, BOARD_Z - 0.02), (0.72, 1.0, 0.03), WOOD),
+    apparatus.block("DrawingBoardBack", (DRAW_AT[0], 1.35, BOARD_Z - 0.02), (1.06, 1.0, 0.03), WOOD),
     apparatus.block("DrawingBoardStand", (DRAW_AT[0], TABLE_TOP + 0.03, BOARD_Z - 0.02), (0.5, 0.06, 0.2), WOOD),
-    apparatus.prop("DrawingSheet", "cube", (DRAW_AT[0], 1.37, BOARD_Z - 0.037), (0.66, 0.9, 0.002), PAPER),
+    apparatus.prop("DrawingSheet", "cube", (DRAW_AT[0], 1.37, BOARD_Z - 0.037), (1.0, 0.9, 0.002), PAPER),
     labels.ink("SheetScale", "Scale: 1 cm = 10 g", (DRAW_AT[0], 1.74, BOARD_Z - 0.04), 0.0125)])
 
 tips = {k: O(k.lower() + "Tip", [], [labels.ink(k + "Name", k, (0, 0.045, 0), 0.0095)]) for k in "PQR"}

@@ -302,6 +302,46 @@ TEST_F(VectorsLab, TheCloseViewShowsPulleysAndHangersWhateverTheLoads) {
     }
 }
 
+// The forces are drawn on the drawing board's sheet whatever the loads, their letters too: at the
+// heaviest loads the sheet once ended short of P and Q, whose lines and letters stood in the air
+// beside the board.
+TEST_F(VectorsLab, TheDrawingStaysOnTheSheetWhateverTheLoads) {
+    struct Tab {
+        const char* tab;
+        const char* mass;
+        const char* slider;
+        const char* show;
+    } tabs[] = {{"Middle", "MiddleUnknownMass", "Canvas/MiddleLoads/PSlider", "Canvas/MiddleLoads/ShowParallelogramButton"},
+                {"Right", "RightUnknownMass", "Canvas/RightLoads/PRSlider",
+                 "Canvas/RightLoads/ShowParallelogramRightButton"}};
+    const engine::Bounds sheet = on_screen::WorldBox("DrawingBoard/DrawingSheet");
+    for (const Tab& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        bool drewHeaviest = false;
+        for (float v = 1; v <= 9; v += 1) {
+            SCOPED_TRACE("the load slider at " + engine::ShortestFloat(v));
+            VectorLabManager::instance->SeedDraws(3);
+            Click(std::string("Canvas/TabBar/") + t.tab + "TabButton");
+            Run(1.2f);
+            Press(t.mass);
+            Run(1.8f);
+            engine::testkit::SetSlider(t.slider, v);
+            Run(0.1f);
+            if (!Free(t.show)) continue;  // loads that cannot balance the mass draw nothing
+            Click(t.show);
+            Run(0.2f);
+            if (!Obj("ShowParallelogramPanel")) continue;  // the lightest loads hold the mass nowhere
+            drewHeaviest = v == 9;
+            const engine::Bounds drawn = on_screen::WorldBox("ShowParallelogramPanel");
+            EXPECT_GE(drawn.min().x, sheet.min().x) << "the drawing runs off the sheet's left edge";
+            EXPECT_LE(drawn.max().x, sheet.max().x) << "the drawing runs off the sheet's right edge";
+            EXPECT_GE(drawn.min().y, sheet.min().y) << "the drawing runs off the sheet's foot";
+            EXPECT_LE(drawn.max().y, sheet.max().y) << "the drawing runs off the sheet's top";
+        }
+        EXPECT_TRUE(drewHeaviest) << "the heaviest load was drawn";
+    }
+}
+
 // Each tab's bench holds its own unknown mass only: the other tab's block is not left lying beside it
 // as a second "?" to click, whichever way the student goes between the tabs, and after a reset.
 TEST_F(VectorsLab, EachTabShowsOnlyItsOwnUnknownMassOnTheBench) {
