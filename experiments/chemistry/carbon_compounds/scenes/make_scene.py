@@ -159,8 +159,10 @@ combustion = bench("CombustionBench", [
     spatula("Spatula", "Spatula", (-0.3, 0.003, -0.25), [0.1, 0.1, 0.1, 1], GLOW),
     spatula("Spatula_1", "Spatula_1", (0.28, 0.003, -0.25), [0.97, 0.97, 0.97, 1], SMOKE),
     spatula("Spatula_2", "Spatula_2", (0.45, 0.003, -0.05), [0.93, 0.93, 0.88, 1], SMOKE),
-    label("CharcoalLabel", "Charcoal", (-0.3, 0.02, -0.17)), label("CamphorLabel", "Camphor", (0.28, 0.02, -0.17)),
-    label("NaphthaleneLabel", "Naphthalene", (0.47, 0.02, 0.02))])
+    # Each name stands clear above and before its heap, the naphthalene's behind its dish: lower and
+    # nearer, from a side view the heap hid a name's first letters, and the burner cut "Naphthalene".
+    label("CharcoalLabel", "Charcoal", (-0.3, 0.06, -0.21)), label("CamphorLabel", "Camphor", (0.28, 0.06, -0.21)),
+    label("NaphthaleneLabel", "Naphthalene", (0.45, 0.06, 0.17))])
 
 # ---- Oxidation: ethanol warmed with alkaline potassium permanganate ----------------------------
 IN_CLAMP = (-0.08, 0.36, 0.05)

@@ -252,6 +252,38 @@ TEST_F(CarbonBench, EachBenchsNamesTurnToEveryViewAboveTheTable) {
     }
 }
 
+// The combustion bench's names are not hidden behind its parts from the side views: the sight from
+// the camera to each end of a name passes no dish, spatula or burner. Held just above the table in
+// front of its dish, from the left view "Charcoal" read "rcoal" (its dish before its first letters),
+// "Camphor" read "phor" and the burner cut "Naphthalene" in two.
+TEST_F(CarbonBench, TheCombustionNamesShowPastThePartsFromEachView) {
+    Open("Combustion reaction");
+    for (const char* view : {"Front", "Left", "Right"}) {
+        engine::testkit::Click(world, std::string("Canvas/CamViewButtons/") + view + "ViewButton");
+        world.RunFor(2);
+        const engine::Vector3 eye = engine::Camera::main()->transform()->position();
+        for (const char* name : {"CharcoalLabel", "CamphorLabel", "NaphthaleneLabel"}) {
+            auto* mesh = Below(name)->GetComponent<engine::TextMesh>();
+            ASSERT_NE(mesh, nullptr) << name;
+            const engine::Transform* t = mesh->transform();
+            const float letter = mesh->characterSize * mesh->fontSize / 10;
+            const float half = 0.45f * letter * float(mesh->text.size()) / 2;
+            for (int k = -4; k <= 4; ++k) {  // the word's letters, end to end
+                const float along = float(k) / 4;
+                for (float rise : {-0.3f, 0.0f, 0.3f}) {  // its letters' foot, middle and top
+                    const engine::Vector3 at = t->position() + t->right() * (along * half) + t->up() * (rise * letter);
+                    for (auto* shape : bench->childObject()->GetComponentsInChildren<engine::Renderer>()) {
+                        if (shape->gameObject()->GetComponent<engine::TextMesh>()) continue;
+                        EXPECT_FALSE(on_screen::Crosses(eye, at, shape->bounds()))
+                            << view << ": " << name << " at " << along << ", " << rise << " behind "
+                            << shape->gameObject()->name;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Each bench's first equation, written on the board as its first press ends, is in sight from the
 // front view as the bench opens, below the tab bar, at both sizes. From the nearer, steeper front
 // view the board hung above the top of the window: every bench's equations were written out of sight.
