@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Text.h"
 
 namespace kit {
 
@@ -37,6 +38,10 @@ engine::Component* FindTextComponent(engine::GameObject* go, bool includeInactiv
     for (engine::Transform* child : go->transform()->children())
         if (auto* t = FindTextComponent(child->gameObject(), includeInactive)) return t;
     return nullptr;
+}
+
+engine::Text* Caption(const engine::Component* control) {
+    return control ? control->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
 
 }  // namespace kit

@@ -6,6 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class Text;
+}
+
 namespace kit {
 
 // True when the component has a "text" field and it was written.
@@ -14,5 +18,7 @@ bool SetText(engine::Component* c, const std::string& text);
 std::string GetText(const engine::Component* c);
 // The first component with a "text" field in the object's tree (depth-first, root first).
 engine::Component* FindTextComponent(engine::GameObject* go, bool includeInactive = true);
+// A control's screen caption: the first screen text in its object's tree, shown or not (null for none).
+engine::Text* Caption(const engine::Component* control);
 
 }  // namespace kit

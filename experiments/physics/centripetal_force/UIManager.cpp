@@ -27,9 +27,6 @@ namespace CentripetalForce {
 
 namespace {
 InstructionDataScript* Guide() { return InstructionDataScript::IsOn() ? InstructionDataScript::instance.get() : nullptr; }
-engine::Text* Caption(engine::Button* b) {
-    return b ? b->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
-}
 }  // namespace
 
 void UIManager::Awake() {
@@ -55,7 +52,7 @@ void UIManager::MarkRadiusButtons(int chosen) {
         b->colors.highlightedColor = b->colors.normalColor;
         b->colors.selectedColor = b->colors.normalColor;
         if (engine::Image* img = b->image()) img->color = b->colors.normalColor;
-        if (engine::Text* t = Caption(b)) t->color = on ? engine::Color::white() : engine::Color::black();
+        if (engine::Text* t = kit::Caption(b)) t->color = on ? engine::Color::white() : engine::Color::black();
     }
 }
 
@@ -63,7 +60,7 @@ void UIManager::PlayPause() {
     kit::ReportStep(kPlayPauseStep);
     isPaused = !isPaused;
     engine::Image* img = playPauseButton ? playPauseButton->image() : nullptr;
-    engine::Text* caption = Caption(playPauseButton.get());
+    engine::Text* caption = kit::Caption(playPauseButton.get());
     if (isPaused) {
         engine::Log::Info("disable script");
         set_enabled(false);
@@ -146,7 +143,7 @@ void UIManager::DecreaseVelocity() {
 void UIManager::ChangeRadius() {
     engine::GameObject* selected = engine::EventSystem::currentSelectedGameObject();
     engine::Button* b = selected ? selected->GetComponent<engine::Button>() : nullptr;
-    engine::Text* caption = Caption(b);
+    engine::Text* caption = kit::Caption(b);
     if (!caption) {
         engine::Log::Warning("ChangeRadius without a pressed radius button");
         return;

@@ -23,9 +23,6 @@
 namespace Momentum {
 
 namespace {
-engine::Text* Caption(engine::Component* c) {
-    return c ? c->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
-}
 engine::GameObject* Up(engine::Component* c, int levels) {
     engine::Transform* t = c ? c->transform() : nullptr;
     for (int k = 0; k < levels && t; ++k) t = t->parent();
@@ -67,7 +64,7 @@ void UIHandler::SetSlider(engine::Slider* bar, bool active, float value) {
     if (!bar) return;
     if (bar->handleRect) bar->handleRect->gameObject()->SetActive(active);
     bar->SetValueWithoutNotify(value);
-    if (engine::Text* t = Caption(bar)) t->text = active ? FormatReading(value) : "";
+    if (engine::Text* t = kit::Caption(bar)) t->text = active ? FormatReading(value) : "";
 }
 
 void UIHandler::Start() {
@@ -216,7 +213,7 @@ void UIHandler::PlayPause_BtnClicked() {
         SetUIValues_BeforeCollision();
         m_Physics_Handler->StartVehicles();
     }
-    engine::Text* caption = Caption(playPauseButton.get());
+    engine::Text* caption = kit::Caption(playPauseButton.get());
     if (m_bPause) {
         if (PlayPause && PlaySprite) PlayPause->sprite = PlaySprite;
         if (caption) caption->text = "Play";
@@ -266,7 +263,7 @@ void UIHandler::Reset_BtnClicked() {
     if (m_Physics_Handler) m_Physics_Handler->m_bStarted = false;
     m_bPause = false;
     if (PlayPause && PlaySprite) PlayPause->sprite = PlaySprite;
-    if (engine::Text* caption = Caption(playPauseButton.get())) caption->text = "Play";
+    if (engine::Text* caption = kit::Caption(playPauseButton.get())) caption->text = "Play";
     if (auto* views = CameraSwitchMotor::instance.get()) views->RestoreInitValues();
     if (m_Physics_Handler) m_Physics_Handler->Reset_Cars();
     Reset_CarsUI();
@@ -302,7 +299,7 @@ void UIHandler::MarkChosen(const std::vector<engine::Ref<engine::Button>>& butto
         b->colors.normalColor = on ? clickColor : unClickColor;
         b->colors.highlightedColor = b->colors.selectedColor = b->colors.normalColor;
         if (engine::Image* img = b->image()) img->color = b->colors.normalColor;
-        if (engine::Text* t = Caption(b)) {
+        if (engine::Text* t = kit::Caption(b)) {
             t->color = on ? engine::Color::white() : engine::Color::black();
             t->fontStyle = engine::FontStyle::Normal;
         }
@@ -359,7 +356,7 @@ void UIHandler::CenterHandle_btnClicked() {
     m_bIsHandlClicked = !m_bIsHandlClicked;
     if (CenterUIDetails)
         engine::DOAnchorPos(CenterUIDetails.get(), m_bIsHandlClicked ? readingsShownAt : centerClosed_, 1);
-    if (engine::Text* caption = Caption(upperButton.get()))
+    if (engine::Text* caption = kit::Caption(upperButton.get()))
         caption->text = m_bIsHandlClicked ? "Hide readings" : "Readings";
     if (auto* g = Guide()) g->PanelOpened();
     if (!m_bIsHandlClicked) return;

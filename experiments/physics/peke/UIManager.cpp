@@ -57,17 +57,11 @@ void UIManager::ChangeMass() {
     ChangeMassTo(selected ? selected->GetComponent<engine::Button>() : nullptr);
 }
 
-namespace {
-engine::Text* Caption(engine::Button* b) {
-    return b ? b->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
-}
-}  // namespace
-
 void UIManager::Start() {
     const Character* c = Character::instance.get();
     if (!c || !c->playerRb) return;
     for (auto& b : massButtons) {
-        const engine::Text* t = Caption(b.get());
+        const engine::Text* t = kit::Caption(b.get());
         const auto kg = t ? engine::ParseFloat(t->text) : std::nullopt;
         if (kg && *kg == c->playerRb->mass) TintChosenMass(b.get());
     }
@@ -80,7 +74,7 @@ void UIManager::TintChosenMass(engine::Button* chosen) {
         b->colors.highlightedColor = engine::Color::white();
         b->colors.selectedColor = engine::Color::white();
         b->colors.disabledColor = massLockedTint;
-        if (auto* t = Caption(b.get())) {
+        if (auto* t = kit::Caption(b.get())) {
             t->color = engine::Color::black();
             t->fontStyle = engine::FontStyle::Normal;
         }
@@ -94,7 +88,7 @@ void UIManager::TintChosenMass(engine::Button* chosen) {
     chosen->colors.selectedColor = grey;
     // Locked during the dive, the chosen mass stays grey so its white caption can be read.
     chosen->colors.disabledColor = grey;
-    if (auto* t = Caption(chosen)) {
+    if (auto* t = kit::Caption(chosen)) {
         t->color = engine::Color::white();
         t->fontStyle = engine::FontStyle::Bold;
     }
@@ -102,7 +96,7 @@ void UIManager::TintChosenMass(engine::Button* chosen) {
 
 void UIManager::ChangeMassTo(engine::Button* clicked) {
     TintChosenMass(clicked);
-    if (auto* t = Caption(clicked))
+    if (auto* t = kit::Caption(clicked))
         if (auto* c = Character::instance.get()) c->UpdateMassValue(t->text);
     if (auto* g = Guide()) {
         if (massButtons.size() > 1) Lock(massButtons[1].get(), false);
@@ -159,7 +153,7 @@ void UIManager::PlayPause() {
     isPaused = !isPaused;
     engine::Image* img = playPauseButton ? playPauseButton->image() : nullptr;
     if (playPauseButton)
-        kit::SetText(playPauseButton->gameObject()->GetComponentInChildren<engine::Text>(true),
+        kit::SetText(kit::Caption(playPauseButton.get()),
                      isPaused ? playCaption : pauseCaption);
     if (!isPaused) {
         if (img && pause) img->sprite = pause;
